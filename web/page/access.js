@@ -55,8 +55,10 @@ export class Rest {
   rested() {
     if (!this.form.loaded) return;
     const due = this.core.rest.due(this.form.name, Boolean(this.bar && this.bar.dragging));
-    if (due.wakeAfter) this.wake(due.wakeAfter);
-    else if (due.say) tell(due.say);
+    if (due.wakeAfter) return this.wake(due.wakeAfter);
+    if (due.say) tell(due.say);
+    // The address follows the bars once they rest, never a step at a time.
+    this.form.shell.follow();
   }
 
   stop() {

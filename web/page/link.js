@@ -1,8 +1,9 @@
 // Links, as the core writes and reads them, carried by the page: the address's fragment
 // opens a window with its bars set (at start, or when the fragment is changed by hand);
-// the address follows the window being worked without a history entry per step, so that
-// a reload keeps the figure, and the menu clears it; the figure's menu copies it; the
-// printed page shows it, with a QR code where it is a web address.
+// the address follows the window being worked, written when a window opens or closes and
+// when its bars come to rest (never a step at a time) and without a history entry, so
+// that a reload keeps the figure, and the menu clears it; the figure's menu copies it;
+// the printed page shows it, with a QR code where it is a web address.
 import { decimalSeparator } from "./services.js";
 
 // The figure's link: {link, encoded, scheme, readableScheme}; the web address that opens
@@ -29,7 +30,12 @@ export function followAddress(shell) {
   const worked = shell.worked && shell.form(shell.worked);
   const fragment = worked && worked.loaded && worked.design.description ? linkOf(worked).encoded : "";
   if (location.hash === (fragment ? "#" + fragment : "")) return;
-  history.replaceState(history.state, "", location.pathname + location.search + (fragment ? "#" + fragment : ""));
+  try {
+    history.replaceState(history.state, "", location.pathname + location.search + (fragment ? "#" + fragment : ""));
+  } catch (e) {
+    // A browser may refuse writes that come too often (WebKit past 100 in 30 s): the
+    // address is only a convenience, and the next rest writes it again.
+  }
 }
 
 // Opens what the address's fragment names, in place of whatever is open: the figure with

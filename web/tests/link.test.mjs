@@ -10,8 +10,8 @@ import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { assertNoErrors, beeps, boxes, ctl, engine, fileUrl, html, launch, loadedForms, open, openFigure,
-         setBar, win } from "./browser.mjs";
+import { assertNoErrors, beeps, boxes, ctl, dragThumb, engine, fileUrl, html, launch, loadedForms, open,
+         openFigure, setBar, win } from "./browser.mjs";
 
 let browser, server, base;
 before(async () => {
@@ -48,8 +48,8 @@ test("a link in the address opens its window with its bars set, as moved there b
   await setBar(hand, "Formtri", "hsbgoniag", 60);
   await setBar(hand, "Formtri", "hsbpleurab", 5);
   const byHand = await state(hand, "Formtri");
-  // The address follows the bars, without a history entry a step.
-  assert.equal(await hashOf(hand), "#" + TRIANGLE);
+  // The address follows the bars once they rest, without a history entry.
+  await hand.waitForFunction((h) => decodeURIComponent(location.hash) === h, "#" + TRIANGLE);
   assert.equal(await hand.evaluate(() => history.length), entries);
   // The figure's menu copies it: from a file, the program's own scheme.
   await hand.evaluate(() => { navigator.clipboard.writeText = async (t) => { window.copied = t; }; });
@@ -80,6 +80,47 @@ test("a link in the address opens its window with its bars set, as moved there b
     assertNoErrors(page);
     await page.close();
   }
+});
+
+// WebKit refuses more than 100 address writes in 30 seconds, Firefox more than 200 in 10,
+// with an exception: a long drag must write the address once, when the bar comes to rest.
+test("a long drag of the segment's bar writes the address once, at rest, and raises nothing", async () => {
+  const page = await open(browser);
+  await openFigure(page, "Command7", "Formline");
+  await page.evaluate(() => {
+    window.pageErrors = [];
+    window.addEventListener("error", (e) => window.pageErrors.push(e.message));
+    const write = history.replaceState;
+    window.writes = 0;
+    history.replaceState = function (...args) { window.writes += 1; return write.apply(this, args); };
+    window.moved = 0;
+    document.addEventListener("schimatios:event", () => { window.moved += 1; });
+  });
+  await dragThumb(page, "Formline", "hsbmhkos", 9000, 160);
+  assert.ok(await page.evaluate(() => window.moved) > 120, "the drag moved the bar step by step");
+  await page.waitForFunction(() => window.writes > 0, null, { timeout: 5000 });
+  await page.waitForTimeout(900); // a whole rest more: nothing else is written
+  assert.equal(await page.evaluate(() => window.writes), 1);
+  assert.deepEqual(await page.evaluate(() => window.pageErrors), []);
+  // What it wrote is the window's link, as its menu copies it.
+  await page.evaluate(() => { navigator.clipboard.writeText = async (t) => { window.copied = t; }; });
+  await ctl(page, "Formline", "hsbmhkos").focus();
+  await page.keyboard.press("Shift+F10");
+  await page.locator("#menu [role=menuitem]:last-child").click();
+  await page.waitForFunction(() => window.copied);
+  const copied = await page.evaluate(() => window.copied);
+  assert.equal(await page.evaluate(() => location.hash), "#" + copied.replace(/^schimatios:/, ""));
+  // A write the browser refuses breaks nothing: the bar still works and nothing is raised.
+  await page.evaluate(() => { history.replaceState = () => { throw new DOMException("refused", "SecurityError"); }; });
+  const texts = () => [...document.querySelectorAll('[data-form="Formline"] input')].map((i) => i.value).join();
+  const before_ = await page.evaluate(texts);
+  await ctl(page, "Formline", "hsbdief").focus();
+  await page.keyboard.press("End");
+  await page.waitForFunction(`() => (${texts})() !== ${JSON.stringify(before_)}`);
+  await page.waitForTimeout(900); // and a whole rest
+  assert.deepEqual(await page.evaluate(() => window.pageErrors), []);
+  assertNoErrors(page);
+  await page.close();
 });
 
 test("the trapezium's refusing link shows the notice once; links not understood say so", async () => {

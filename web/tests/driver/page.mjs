@@ -72,12 +72,19 @@ export class Page {
     return this.evaluate(`({ chain, arg }) => (${fn})((${RESOLVE})(chain), arg)`, { chain, arg });
   }
 
+  // Waits until `fn` holds. An evaluation that fails (a page between two documents, as in
+  // a reload) counts as not yet; the last failure is told if time runs out.
   async waitForFunction(fn, arg, { timeout = 10000 } = {}) {
     const until = Date.now() + timeout;
     for (;;) {
-      const value = await this.evaluate(fn, arg);
-      if (value) return value;
-      if (Date.now() > until) throw new Error(`waited ${timeout} ms for ${fn}`);
+      let failure = null;
+      try {
+        const value = await this.evaluate(fn, arg);
+        if (value) return value;
+      } catch (e) {
+        failure = e;
+      }
+      if (Date.now() > until) throw failure || new Error(`waited ${timeout} ms for ${fn}`);
       await this.waitForTimeout(25);
     }
   }

@@ -270,9 +270,15 @@ std::string linkName(const rt::FormDesign& figure) {
 std::string linkOf(const rt::FormDesign& figure,
                    const std::function<int(std::string_view bar)>& valueOf) {
     std::string link = std::to_string(kLinkVersion) + "/" + linkName(figure);
+    // (appended piece by piece: GCC 12 at -O3 warns falsely of an overlap inside
+    // std::string for `"/" + text`)
     for (const rt::ControlDesign* c : rt::tabOrder(figure))
-        if (!c->linkName.empty())
-            link += "/" + std::string(c->linkName) + "=" + valueText(*c, valueOf(c->name));
+        if (!c->linkName.empty()) {
+            link += '/';
+            link += c->linkName;
+            link += '=';
+            link += valueText(*c, valueOf(c->name));
+        }
     return link;
 }
 

@@ -209,19 +209,30 @@ std::string machineNumberSignificant(double value, int digits) {
 
     std::string out = value < 0 && mantissa != "0" ? "-" : "";
     if (exponent < -4 || exponent >= digits) {
+        // (appended piece by piece: GCC 12 at -O3 warns falsely of an overlap inside
+        // std::string for `"." + text`)
         out += mantissa[0];
-        if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+        if (mantissa.size() > 1) {
+            out += '.';
+            out.append(mantissa, 1);
+        }
         out += exponent < 0 ? "e-" : "e+";
         if (std::abs(exponent) < 10) out += '0';
         out += std::to_string(std::abs(exponent));
     } else if (exponent >= 0) {
         const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (mantissa.size() <= whole)
-            out += mantissa + std::string(whole - mantissa.size(), '0');
-        else
-            out += mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+        if (mantissa.size() <= whole) {
+            out += mantissa;
+            out.append(whole - mantissa.size(), '0');
+        } else {
+            out.append(mantissa, 0, whole);
+            out += '.';
+            out.append(mantissa, whole);
+        }
     } else {
-        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += mantissa;
     }
     return out;
 }

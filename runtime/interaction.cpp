@@ -138,14 +138,20 @@ Answer answerKey(const FormDesign& form, const Focus& focus, const KeyPress& k) 
     if (isFigure(form) && !k.ctrl && !k.alt &&
         ((k.key == Key::ContextMenu && !k.shift) || (k.key == Key::F10 && k.shift)))
         return {Command::FigureMenu};
-    // Tab and Shift+Tab, round and round the window's controls.
-    if (k.key == Key::Tab && !k.ctrl && !k.alt) {
+    // Tab and Shift+Tab, round and round the window's controls; on a button, the arrows
+    // as well (Down and Right onwards, Up and Left back), as a dialog's buttons answer them.
+    const bool onButton =
+        focused && focused->kind == ControlKind::Button && !k.ctrl && !k.alt && !k.shift;
+    const bool arrowOn = onButton && (k.key == Key::ArrowDown || k.key == Key::ArrowRight);
+    const bool arrowBack = onButton && (k.key == Key::ArrowUp || k.key == Key::ArrowLeft);
+    if ((k.key == Key::Tab && !k.ctrl && !k.alt) || arrowOn || arrowBack) {
+        const bool back = k.key == Key::Tab ? k.shift : arrowBack;
         const auto order = tabOrder(form);
         if (order.empty()) return {};
         const auto at = std::find(order.begin(), order.end(), focused);
         const std::ptrdiff_t n = std::ssize(order);
         std::ptrdiff_t next = 0;
-        if (at != order.end()) next = ((at - order.begin()) + (k.shift ? n - 1 : 1)) % n;
+        if (at != order.end()) next = ((at - order.begin()) + (back ? n - 1 : 1)) % n;
         return {Command::FocusControl, 0, order[static_cast<std::size_t>(next)]->name};
     }
     if (k.key == Key::Escape && !k.ctrl && !k.alt && !k.shift && form.kind != FormKind::Main)

@@ -95,7 +95,8 @@ struct Focus {
 //   a tenth of the range; Home to Min, End to Max;
 // - Enter and Space press the focused button; Escape presses a dialog's or the notice's
 //   own button (the first in its design);
-// - Tab and Shift+Tab walk the window's controls in tab order, round and round;
+// - Tab and Shift+Tab walk the window's controls in tab order, round and round; so do the
+//   arrows on a focused button (Down and Right onwards, Up and Left back);
 // - Ctrl with + (or =), − and 0, on the main keys or the keypad: the zoom, in every window;
 // - in a figure window: Ctrl+C copies the figure (unless a box has text selected), Ctrl+S
 //   saves it, Ctrl+P prints it, the Menu key and Shift+F10 open its menu.

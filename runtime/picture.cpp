@@ -20,8 +20,10 @@ struct Glyph {
 };
 #include "glyphs.inc"
 
-// The form's font: 10 pixels, 15 twips each.
+// The form's font: 10 pixels, 15 twips each; a line of it, ascender to descender with the
+// room a toolkit leaves (DejaVu's 1.164 em, taken as 1.25).
 constexpr double kFontTwips = 150;
+constexpr double kLineTwips = kFontTwips * 1.25;
 
 // A twip coordinate as few characters as it takes, whatever the locale: "1200", "1234.57".
 std::string number(double v) {
@@ -111,7 +113,11 @@ std::vector<Drawn> drawnBy(const Update& update, std::uint32_t foreColour) {
     return items;
 }
 
-TwipRect pictureArea(const std::vector<Drawn>& drawing) {
+namespace {
+
+// What the drawing covers, a letter as high as `letter`.
+TwipRect covered(const std::vector<Drawn>& drawing, double letter) {
+    if (drawing.empty()) return {0, 0, 0, 0};
     double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
     const auto grow = [&](double ax, double ay, double bx, double by) {
         x0 = std::min(x0, std::min(ax, bx));
@@ -128,13 +134,28 @@ TwipRect pictureArea(const std::vector<Drawn>& drawing) {
             grow(d.x1 - d.x2, d.y1 - d.x2, d.x1 + d.x2, d.y1 + d.x2);
             break;
         case Drawn::Text:
-            grow(d.x1, d.y1, d.x1 + widthOf(d.text), d.y1 + kFontTwips);
+            grow(d.x1, d.y1, d.x1 + widthOf(d.text), d.y1 + letter);
             break;
         }
     }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+TwipRect pictureArea(const std::vector<Drawn>& drawing) {
     if (drawing.empty()) return {0, 0, 2 * double(kPictureMargin), 2 * double(kPictureMargin)};
-    return {x0 - kPictureMargin, y0 - kPictureMargin, x1 - x0 + 2 * kPictureMargin,
-            y1 - y0 + 2 * kPictureMargin};
+    const TwipRect e = covered(drawing, kFontTwips);
+    return {e.x - kPictureMargin, e.y - kPictureMargin, e.w + 2 * kPictureMargin,
+            e.h + 2 * kPictureMargin};
+}
+
+TwipRect extentOf(const std::vector<Drawn>& drawing) {
+    return covered(drawing, kLineTwips);
+}
+
+int repaintMargin(double scale) {
+    return 2 + 2 * penWidth(scale);
 }
 
 PixelSize paperPixels(const TwipRect& area) {

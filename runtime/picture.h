@@ -50,6 +50,13 @@ struct TwipRect {
     double x, y, w, h;
 };
 TwipRect pictureArea(const std::vector<Drawn>& drawing);
+// What the drawing covers, in twips, without a margin: every line's and circle's path and
+// every letter's box (its advance by a line of the font); empty (w = h = 0) when nothing
+// is drawn. A repaint covers it and repaintMargin device pixels round it.
+TwipRect extentOf(const std::vector<Drawn>& drawing);
+// Device pixels round what is drawn that a repaint covers besides, at `scale` device pixels
+// a design pixel: half a pen and a letter's shaded edge, with room to spare.
+int repaintMargin(double scale);
 
 // The window's boxes, each by its spoken name with its text, in the window's order:
 // what a teacher copies or prints beside the figure.

@@ -1,5 +1,7 @@
 // Visiting the windows again and again leaves nothing behind: the same number of live
-// objects and widgets, and (outside the sanitizer build) the same heap.
+// objects and widgets after 30 visits of every window (and, under LeakSanitizer, nothing
+// unreachable); over scripts/soak's 1 000 visits, outside the sanitizer build, the same heap
+// too (GROWTH_VISITS).
 #include "testkit.h"
 
 #include <malloc.h>
@@ -30,10 +32,10 @@ constexpr bool kSanitized = false;
 class TestGrowth : public QObject {
     Q_OBJECT
   private slots:
-    void thousandVisitsOfEveryWindow() {
+    void visitsOfEveryWindow() {
         const int visits = qEnvironmentVariableIsSet("GROWTH_VISITS")
                                ? qEnvironmentVariableIntValue("GROWTH_VISITS")
-                               : (kSanitized ? 200 : 1000);
+                               : 30;
         Fixture f;
         const auto round = [&] {
             for (const FigureWindow& v : figureWindows()) {
@@ -61,7 +63,7 @@ class TestGrowth : public QObject {
         }
         QCOMPARE(f.loaded(), QStringList{"Form1"});
         QCOMPARE(liveObjects(f.program), objects);
-        if (!kSanitized) {
+        if (!kSanitized && visits > kWarm) {
             const auto since = [](std::size_t then) {
                 return static_cast<long long>(heapInUse()) - static_cast<long long>(then);
             };

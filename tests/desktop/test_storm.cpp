@@ -3,8 +3,9 @@
 // notice, back and forth between the menu and the figures. After every event the
 // program must be in a valid state and every figure window must show exactly what its
 // computation gives for its bars.
-// The long run (Qt Test stops any test function after 5 minutes unless told otherwise):
-//   STORM_EVENTS=500000 QTEST_FUNCTION_TIMEOUT=3600000 build/default/tests/test_storm
+// 2 000 events here; scripts/soak walks 100 000 (Qt Test stops any test function after 5
+// minutes unless told otherwise):
+//   STORM_EVENTS=100000 QTEST_FUNCTION_TIMEOUT=3600000 build/default/tests/desktop/test_storm
 #include "angle.h"
 #include "circle.h"
 #include "parallelogram.h"
@@ -228,7 +229,7 @@ class TestStorm : public QObject {
                                   : 20261208u;
         const int events = qEnvironmentVariableIsSet("STORM_EVENTS")
                                ? qEnvironmentVariableIntValue("STORM_EVENTS")
-                               : 20000;
+                               : 2000;
         Storm storm(seed);
         for (int i = 0; i < events; ++i) {
             const QString event = storm.step();

@@ -5,7 +5,7 @@
 // one credits, one notice; the program alive and showing a window (or ended by its own End
 // or a close, then started again); and every figure window's boxes what the core computes
 // from its bars, both read from outside as a screen reader reads them (designs.exe watch).
-//   SCHIMATIOS_STORM_EVENTS  how many events (20 000)
+//   SCHIMATIOS_STORM_EVENTS  how many events (2 000; scripts/soak walks 20 000)
 //   SCHIMATIOS_STORM_SEED    the walk to replay (a failure names its seed)
 //   SCHIMATIOS_STORM_TRACE   a line per batch
 // (The worksheet's keys and right clicks are left out: their dialogs wait for a person; they
@@ -58,7 +58,7 @@ function batch(up, random, n) {
 
 test("the storm: seeded random real input; the windows, and every box as the core computes it from its bars", async () => {
   const seed = Number(process.env.SCHIMATIOS_STORM_SEED ?? 20261210);
-  const total = Number(process.env.SCHIMATIOS_STORM_EVENTS ?? 20000);
+  const total = Number(process.env.SCHIMATIOS_STORM_EVENTS ?? 2000);
   let state = seed;
   const random = (n) => { state = (state * 1103515245 + 12345) % 2147483648; return Math.floor((state / 2147483648) * n); };
   const running = () => program.exitCode === null && program.signalCode === null;

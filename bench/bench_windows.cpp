@@ -13,7 +13,7 @@ namespace {
 // The program on its menu, with the window open through its menu button; its bar steps
 // between two values in the middle of its range.
 struct Open : testkit::Fixture {
-    desktop::Form* form;
+    desktop::Window* form;
     desktop::ScrollBar* bar;
     int low, high;
     explicit Open(const testkit::FigureWindow& w) {

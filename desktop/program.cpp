@@ -1,85 +1,47 @@
 #include "program.h"
 
-#include "forms.h"
-#include "link.h"
+#include "worksheet.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <stdexcept>
 
 namespace desktop {
 
-Program::Program(Services& services, std::string decimalSeparator)
-    : services_(services), decimalSeparator_(std::move(decimalSeparator)) {}
+namespace {
+rt::ScreenRect screenRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+} // namespace
+
+Program::Program(Services& services, std::string decimalSeparator, app::Session::Options options)
+    : services_(services), core_(*this, std::move(decimalSeparator), std::move(options)) {}
 
 Program::~Program() = default;
 
-void Program::start(std::string_view link) {
-    const app::Opening opening = app::readLink(link);
-    if (opening.form)
-        form(opening.form->name()).open(opening);
-    else
-        form(app::kStartupForm).show();
-    if (!opening.problem.empty()) services_.tell(opening.problem);
-}
-
-Form& Program::form(std::string_view name) {
-    auto it = forms_.find(name);
-    if (it == forms_.end()) {
-        const rt::FormClass* formClass = app::formClass(name);
-        if (!formClass) throw std::invalid_argument("no form named " + std::string(name));
-        it = forms_.emplace(std::string(name), std::make_unique<Form>(*this, *formClass)).first;
+Window& Program::form(std::string_view name) {
+    auto found = windows_.find(name);
+    if (found == windows_.end()) {
+        const rt::FormDesign* design = core_.design(name);
+        if (!design) throw std::invalid_argument("no form named " + std::string(name));
+        found = windows_.emplace(std::string(name), std::make_unique<Window>(*this, *design)).first;
     }
-    return *it->second;
+    return *found->second;
 }
 
-void Program::formUnloaded(Form& form) {
-    desk_.unloaded(form.design());
-    keepDialogsAbove();
-    // The program ends when its last window goes.
-    if (desk_.empty()) services_.end();
-}
-
-void Program::formShown(Form& form) {
-    desk_.shown(form.design());
-    keepDialogsAbove();
-}
-
-void Program::keepDialogsAbove() {
-    const std::string_view worked = desk_.worked();
-    QWindow* parent = worked.empty() ? nullptr : form(worked).window()->windowHandle();
-    for (const std::string_view dialog : desk_.dialogs())
-        if (QWindow* window = form(dialog).window()->windowHandle())
-            window->setTransientParent(parent);
-}
-
-void Program::stepZoom(rt::ZoomAsk ask) {
-    // A larger step at which a window would not fit its screen is not taken.
-    setZoom(rt::nextZoom(rt::kZoomSteps, zoom_, ask, [this](double zoom) {
-        const auto loaded = loadedForms();
-        return std::all_of(loaded.begin(), loaded.end(),
-                           [zoom](Form* f) { return f->fitsAt(zoom); });
-    }));
-}
-
-void Program::setZoom(double zoom) {
-    if (zoom == zoom_) return;
-    zoom_ = zoom;
-    for (Form* f : loadedForms())
-        f->applyZoom();
-}
-
-std::vector<Form*> Program::forms() const {
-    std::vector<Form*> out;
-    for (const auto& [name, f] : forms_)
-        out.push_back(f.get());
+std::vector<Window*> Program::forms() const {
+    std::vector<Window*> out;
+    for (const auto& [name, w] : windows_)
+        out.push_back(w.get());
     return out;
 }
 
-std::vector<Form*> Program::loadedForms() const {
-    std::vector<Form*> out;
-    for (const auto& [name, f] : forms_)
-        if (f->isLoaded()) out.push_back(f.get());
+std::vector<Window*> Program::loadedForms() const {
+    std::vector<Window*> out;
+    for (const auto& [name, w] : windows_)
+        if (w->isLoaded()) out.push_back(w.get());
     return out;
 }
 
@@ -92,6 +54,104 @@ const std::vector<std::string>& Program::formNames() {
         return n;
     }();
     return names;
+}
+
+void Program::load(const rt::FormDesign& design) {
+    form(design.name).build();
+}
+
+void Program::show(std::string_view name) {
+    form(name).present();
+}
+
+void Program::unload(std::string_view name) {
+    form(name).takeDown();
+}
+
+void Program::end() {
+    services_.end();
+}
+
+void Program::setText(std::string_view name, std::string_view box, const std::string& text) {
+    form(name).setText(box, QString::fromStdString(text));
+}
+
+void Program::repaint(std::string_view name, const rt::TwipRect& area) {
+    if (Surface* w = form(name).window()) w->repaint(area);
+}
+
+void Program::setBar(std::string_view name, std::string_view bar, int value) {
+    form(name).setBar(bar, value);
+}
+
+void Program::focus(std::string_view name, std::string_view control) {
+    form(name).focus(control);
+}
+
+void Program::describe(std::string_view name, const std::string& text) {
+    if (Surface* w = form(name).window()) w->setAccessibleDescription(QString::fromStdString(text));
+}
+
+void Program::announce(std::string_view name, const std::string& text) {
+    if (Surface* w = form(name).window()) w->announce(QString::fromStdString(text));
+}
+
+void Program::startTimer(std::string_view name, int ms) {
+    form(name).startTimer(ms);
+}
+
+void Program::keepAbove(std::string_view dialog, std::string_view above) {
+    QWindow* parent = above.empty() ? nullptr : form(above).window()->windowHandle();
+    if (QWindow* window = form(dialog).window()->windowHandle()) window->setTransientParent(parent);
+}
+
+void Program::openMenu(std::string_view name, const std::vector<rt::MenuEntry>& entries) {
+    form(name).openMenu(entries);
+}
+
+void Program::copyFigure(std::string_view name) {
+    desktop::copyFigure(form(name));
+}
+
+void Program::saveFigure(std::string_view name) {
+    saveWithDialog(form(name));
+}
+
+void Program::printFigure(std::string_view name) {
+    printWithDialog(form(name));
+}
+
+void Program::copyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(app::schemeLink(text)));
+}
+
+void Program::place(std::string_view name, const rt::WindowPlace& place) {
+    form(name).place(place);
+}
+
+void Program::layOut(std::string_view name, const rt::Fit& fit) {
+    form(name).layOut(fit);
+}
+
+rt::ScreenRect Program::frame(std::string_view name) {
+    const Surface* w = form(name).window();
+    return w ? screenRect(w->frameGeometry()) : rt::ScreenRect{};
+}
+
+rt::ScreenRect Program::client(std::string_view name) {
+    const Surface* w = form(name).window();
+    return w ? screenRect(w->rect()) : rt::ScreenRect{};
+}
+
+rt::ScreenRect Program::available(std::string_view name) {
+    const Surface* w = form(name).window();
+    const QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screenRect(screen->availableGeometry()) : rt::ScreenRect{};
+}
+
+bool Program::maximised(std::string_view name) {
+    const Surface* w = form(name).window();
+    return w && (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 } // namespace desktop

@@ -1,7 +1,10 @@
 #pragma once
-// The program on the desktop: its services and one form for each of the program's form
-// classes, created on first use and reached by name.
-#include "form.h"
+// The desktop runtime: the operations the program is carried out with, done with Qt 6
+// Widgets, one window for each form (created on first use, never destroyed), and the
+// program's session (app::Session), which decides what is done and in which order.
+#include "services.h"
+#include "session.h"
+#include "window.h"
 
 #include <map>
 #include <memory>
@@ -10,44 +13,63 @@
 
 namespace desktop {
 
-class Program : public Shell {
+class Program : public rt::Operations {
   public:
     // decimalSeparator: the system locale's, for Format.
-    Program(Services& services, std::string decimalSeparator);
+    Program(Services& services, std::string decimalSeparator, app::Session::Options options = {});
     ~Program() override;
 
-    // Shows the start-up form, nothing computed or drawn; or, given a link, the window it
-    // names with its bars set, and tells what in the link was not understood.
-    void start(std::string_view link = {});
+    // Shows the start-up form, or the window a link names (schimatios LINK).
+    void start(std::string_view link = {}) { core_.start(link); }
 
-    Services& services() override { return services_; }
-    Form& form(std::string_view name) override;
-    void formUnloaded(Form& form) override;
-    void formShown(Form& form) override;
-    const std::string& decimalSeparator() const override { return decimalSeparator_; }
-    double zoom() const override { return zoom_; }
-    // Steps through the zooms; a larger one that would not fit a window's screen is skipped.
-    void stepZoom(rt::ZoomAsk ask) override;
-    // Every loaded window and every window opened from now on at this zoom.
-    void setZoom(double zoom);
-
-    // The forms created so far (loaded or not).
-    std::vector<Form*> forms() const;
-    std::vector<Form*> loadedForms() const;
-
+    app::Session& core() { return core_; }
+    const app::Session& core() const { return core_; }
+    Services& services() { return services_; }
+    // The window of that form, created on first use.
+    Window& form(std::string_view name);
+    std::vector<Window*> forms() const;
+    std::vector<Window*> loadedForms() const;
     // The names of all the program's forms.
     static const std::vector<std::string>& formNames();
 
-  private:
-    // The credits and the notice stay above the window being worked: transient for it, and
-    // for the one that replaces it.
-    void keepDialogsAbove();
+    // For tests and tools: a form shown or unloaded as a handler would, the zoom set.
+    void showForm(std::string_view name) { core_.showForm(name); }
+    void unloadForm(std::string_view name) { core_.unloadForm(name); }
+    double zoom() const { return core_.zoom(); }
+    void setZoom(double zoom) { core_.zoomTo(zoom); }
 
+    // rt::Operations
+    void load(const rt::FormDesign& design) override;
+    void show(std::string_view form) override;
+    void unload(std::string_view form) override;
+    void end() override;
+    void beep() override { services_.beep(); }
+    void setText(std::string_view form, std::string_view box, const std::string& text) override;
+    void repaint(std::string_view form, const rt::TwipRect& area) override;
+    void setBar(std::string_view form, std::string_view bar, int value) override;
+    void focus(std::string_view form, std::string_view control) override;
+    void describe(std::string_view form, const std::string& text) override;
+    void announce(std::string_view form, const std::string& text) override;
+    void tell(const std::string& message) override { services_.tell(message); }
+    void fail(const std::string& message) override { services_.runtimeError(message); }
+    void startTimer(std::string_view form, int ms) override;
+    void keepAbove(std::string_view dialog, std::string_view above) override;
+    void openMenu(std::string_view form, const std::vector<rt::MenuEntry>& entries) override;
+    void copyFigure(std::string_view form) override;
+    void saveFigure(std::string_view form) override;
+    void printFigure(std::string_view form) override;
+    void copyText(const std::string& text) override;
+    void place(std::string_view form, const rt::WindowPlace& place) override;
+    void layOut(std::string_view form, const rt::Fit& fit) override;
+    rt::ScreenRect frame(std::string_view form) override;
+    rt::ScreenRect client(std::string_view form) override;
+    rt::ScreenRect available(std::string_view form) override;
+    bool maximised(std::string_view form) override;
+
+  private:
     Services& services_;
-    rt::Desk desk_; // which window the credits and the notice stand above
-    std::string decimalSeparator_;
-    double zoom_ = 1; // the program's, for this run only
-    std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
+    std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
+    app::Session core_;
 };
 
 } // namespace desktop

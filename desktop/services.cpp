@@ -24,9 +24,9 @@ void DesktopServices::tell(const std::string& message) {
     box->open(); // beside the window, which stays usable
 }
 
-void DesktopServices::runtimeError(const rt::RuntimeError& error) {
+void DesktopServices::runtimeError(const std::string& message) {
     QMessageBox::critical(nullptr, QString::fromUtf8(app::kProgramName),
-                          QString::fromUtf8(error.what()));
+                          QString::fromStdString(message));
     QCoreApplication::exit(1);
 }
 

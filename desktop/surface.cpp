@@ -10,11 +10,12 @@
 
 namespace desktop {
 
-Surface::Surface(QWidget* parent) : QWidget(parent) {
+Surface::Surface(const app::Session& session, std::string_view form)
+    : session_(session), form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QPointF Surface::toPixels(float x, float y) const {
+QPointF Surface::toPixels(double x, double y) const {
     return QPointF(origin_) + QPointF(x, y) * (scale_ / rt::kTwipsPerPixel);
 }
 
@@ -29,27 +30,12 @@ int Surface::penWidth() const {
     return rt::penWidth(scale_ * devicePixelRatioF());
 }
 
-void Surface::invalidate(const rt::Drawn& item) {
-    QRectF area;
-    switch (item.kind) {
-    case rt::Drawn::Line:
-        area = QRectF(toPixels(item.x1, item.y1), toPixels(item.x2, item.y2)).normalized();
-        break;
-    case rt::Drawn::Circle: {
-        const qreal r = item.x2 * scale_ / rt::kTwipsPerPixel;
-        area = QRectF(toPixels(item.x1, item.y1) - QPointF(r, r), QSizeF(2 * r, 2 * r));
-        break;
-    }
-    case rt::Drawn::Text:
-        area = QRectF(toPixels(item.x1, item.y1),
-                      QSizeF(fontMetrics().size(0, QString::fromStdString(item.text))));
-        break;
-    }
-    // A pen's width beyond the path, and clamped to the window: a figure can reach far
-    // outside it.
-    const qreal margin = 1 + std::ceil(scale_);
+void Surface::repaint(const rt::TwipRect& area) {
+    // Clamped to the window: a figure can reach far outside it.
+    const qreal margin = rt::repaintMargin(scale_ * devicePixelRatioF()) / devicePixelRatioF();
+    const QRectF r(toPixels(area.x, area.y), toPixels(area.x + area.w, area.y + area.h));
     const QRectF bounds = QRectF(rect()).adjusted(-4, -4, 4, 4);
-    update(area.adjusted(-margin, -margin, margin, margin).intersected(bounds).toAlignedRect());
+    update(r.adjusted(-margin, -margin, margin, margin).intersected(bounds).toAlignedRect());
 }
 
 void Surface::announce(const QString& message) {
@@ -67,23 +53,6 @@ void Surface::announce(const QString& message) {
 
 QString Surface::lastAnnouncement() const {
     return announcer_ ? announcer_->accessibleName() : QString();
-}
-
-bool Surface::draw(const rt::Step& step) {
-    if (step.kind == rt::Step::Cls)
-        for (const rt::Drawn& item : items_)
-            invalidate(item);
-    if (!rt::drawStep(items_, step, foreColor_.rgb() & 0xFFFFFF)) return false;
-    if (step.kind == rt::Step::Print) {
-        invalidate(items_.back());
-    } else if (step.kind != rt::Step::Cls) {
-        // A line or a circle goes in after the others and below every letter.
-        const auto shape = std::find_if(items_.rbegin(), items_.rend(), [](const rt::Drawn& d) {
-            return d.kind != rt::Drawn::Text;
-        });
-        invalidate(*shape);
-    }
-    return true;
 }
 
 void Surface::setBackColor(QColor colour) {
@@ -120,12 +89,14 @@ void Surface::paintTo(QPainter& painter) const {
     // lines; elsewhere they are set pixel by pixel, as wide as the rounded scale.
     const bool onePixel = scale_ * ratio == 1;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const rt::Drawn& item : items_) {
+    for (const rt::Drawn& item : items()) {
         if (item.kind != rt::Drawn::Text && !onePixel) {
             paintPixels(painter, item, ratio);
             continue;
         }
-        painter.setPen(QPen(QColor(item.colour), 1));
+        // (the letters in the window's fore colour: the system's highlighted text's, where
+        // the design says so)
+        painter.setPen(QPen(item.kind == rt::Drawn::Text ? foreColor_ : QColor(item.colour), 1));
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
         case rt::Drawn::Line:

@@ -1,17 +1,19 @@
 #pragma once
-// The drawing surface: a window's client area with the core's drawing retained (lines,
-// circles and letters in twips, origin top-left, y downwards, letters after every line).
-// paintEvent replays it in order, so the drawing survives covering and uncovering.
+// The drawing surface: a window's client area painting the drawing the program keeps for
+// it (lines, circles and letters in twips, origin top-left, y downwards, letters after
+// every line), in order, whenever it is uncovered or the program says it changed.
 // The drawing follows the window's zoom: the design's pixel (15 twips) is `scale` logical
 // pixels, the design's top-left corner at `origin`.
 #include "design.h"
 #include "picture.h"
+#include "session.h"
 
 #include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace desktop {
@@ -19,11 +21,10 @@ namespace desktop {
 class Surface : public QWidget {
     Q_OBJECT
   public:
-    explicit Surface(QWidget* parent = nullptr);
+    Surface(const app::Session& session, std::string_view form);
 
-    // Carries out a drawing step (Cls, Line, Circle, Print; letters in the fore colour)
-    // and repaints where it drew or cleared; false for any other step.
-    bool draw(const rt::Step& step);
+    // The drawing changed within `area` (twips): repaints there and the margin round it.
+    void repaint(const rt::TwipRect& area);
 
     void setZoom(double scale, QPoint origin);
     double scale() const { return scale_; }
@@ -40,7 +41,7 @@ class Surface : public QWidget {
     QColor backColor() const { return backColor_; }
     QColor foreColor() const { return foreColor_; }
 
-    const std::vector<rt::Drawn>& items() const { return items_; }
+    const std::vector<rt::Drawn>& items() const { return session_.drawing(form_); }
     // Paints background and display list with any painter (a window, an image).
     void paintTo(QPainter& painter) const;
 
@@ -60,13 +61,12 @@ class Surface : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QPointF toPixels(float x, float y) const;
+    QPointF toPixels(double x, double y) const;
     // Lines and circles set pixel by pixel where a logical pixel is not one device pixel.
     void paintPixels(QPainter& painter, const rt::Drawn& item, qreal ratio) const;
-    // Repaints only where an item is or was, so the controls elsewhere are left alone.
-    void invalidate(const rt::Drawn& item);
 
-    std::vector<rt::Drawn> items_;
+    const app::Session& session_;
+    std::string_view form_;
     double scale_ = 1;
     QPoint origin_;
     rt::FormKind kind_ = rt::FormKind::Main;

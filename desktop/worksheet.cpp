@@ -1,7 +1,8 @@
 #include "worksheet.h"
 
-#include "form.h"
 #include "picture.h"
+#include "program.h"
+#include "window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,14 +26,12 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::vector<std::pair<std::string, std::string>> valuesOf(const Form& form) {
-    return rt::valuesOf(form.design(), [&form](std::string_view box) {
-        return form.textBox(box)->text().toStdString();
-    });
+std::vector<std::pair<std::string, std::string>> valuesOf(const Window& form) {
+    return form.program().core().values(form.design().name);
 }
 
 // The figure for paper at 300 dpi, black on nothing.
-QImage paperImage(const Form& form, const QByteArray& svg) {
+QImage paperImage(const Window& form, const QByteArray& svg) {
     const rt::PixelSize size = rt::paperPixels(rt::pictureArea(form.window()->items()));
     QImage image(size.width, size.height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -53,7 +52,7 @@ QByteArray pngOf(const QImage& image) {
 
 } // namespace
 
-QByteArray figureSvg(const Form& form, bool paper) {
+QByteArray figureSvg(const Window& form, bool paper) {
     const Surface* w = form.window();
     return QByteArray::fromStdString(
         rt::svgOf(form.window()->items(), paper ? rt::Colouring::Paper : rt::Colouring::Screen,
@@ -61,7 +60,7 @@ QByteArray figureSvg(const Form& form, bool paper) {
                   w->accessibleDescription().toStdString()));
 }
 
-void copyFigure(const Form& form) {
+void copyFigure(const Window& form) {
     const QByteArray svg = figureSvg(form);
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/svg+xml"), svg);
@@ -72,7 +71,7 @@ void copyFigure(const Form& form) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool saveFigure(const Form& form, const QString& path) {
+bool saveFigure(const Window& form, const QString& path) {
     const QByteArray svg = figureSvg(form);
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return paperImage(form, svg).save(path, "PNG");
@@ -80,7 +79,7 @@ bool saveFigure(const Form& form, const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size();
 }
 
-void printFigure(const Form& form, QPrinter& printer) {
+void printFigure(const Window& form, QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     const rt::PrintedPage& page = rt::kPrintedPage;
     const qreal m = page.marginMm;
@@ -122,8 +121,7 @@ void printFigure(const Form& form, QPrinter& printer) {
     }
 }
 
-namespace {
-void saveAs(Form& form) {
+void saveWithDialog(Window& form) {
     const QString svgFilter = qs(rt::kSaveSvg) + QStringLiteral(" (*.svg)");
     const QString pngFilter = qs(rt::kSavePng) + QStringLiteral(" (*.png)");
     QString filter = svgFilter;
@@ -136,46 +134,11 @@ void saveAs(Form& form) {
     saveFigure(form, path);
 }
 
-void printWithDialog(Form& form) {
+void printWithDialog(Window& form) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, form.window());
     dialog.setWindowTitle(qs(rt::kPrintFigure));
     if (dialog.exec() == QDialog::Accepted) printFigure(form, printer);
-}
-} // namespace
-
-void worksheetCommand(Form& form, rt::Command command) {
-    switch (command) {
-    case rt::Command::CopyFigure:
-        return copyFigure(form);
-    case rt::Command::SaveFigure:
-        return saveAs(form);
-    case rt::Command::PrintFigure:
-        return printWithDialog(form);
-    case rt::Command::CopyLink:
-        return QGuiApplication::clipboard()->setText(
-            QString::fromStdString(app::schemeLink(form.link())));
-    case rt::Command::FigureMenu: {
-        // Opened from the keyboard: beside the control that has the focus.
-        QWidget* at = form.window()->focusWidget() ? form.window()->focusWidget() : form.window();
-        QMenu::exec(form.window()->actions(), at->mapToGlobal(at->rect().center()), nullptr, at);
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-void attachWorksheet(Form& form) {
-    Surface* window = form.window();
-    // The context menu on the drawing, opened by a right click.
-    for (const rt::MenuEntry& entry : rt::figureMenu(form.design())) {
-        auto* action = new QAction(qs(entry.text), window);
-        QObject::connect(action, &QAction::triggered, window,
-                         [&form, command = entry.command] { worksheetCommand(form, command); });
-        window->addAction(action);
-    }
-    window->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 } // namespace desktop

@@ -2,8 +2,8 @@
 // The figure onto paper and into worksheets, on the desktop: the core's picture of a
 // figure window's drawing put on the clipboard (SVG, and PNG at 300 dpi for paper, with
 // the values as text), saved as SVG or PNG, printed on one A4 page with the caption and
-// the values; the keys and the context menu that ask for them. The picture, the values and
-// the words are the core's: this is Qt's clipboard, files and printer.
+// the values. The picture, the values and the words are the core's: this is Qt's
+// clipboard, files and printer.
 #include "interaction.h"
 
 #include <QString>
@@ -13,19 +13,18 @@ class QWidget;
 
 namespace desktop {
 
-class Form;
+class Window;
 
 // The figure for paper as SVG, and as an image at the paper's resolution.
-QByteArray figureSvg(const Form& form, bool paper = true);
+QByteArray figureSvg(const Window& form, bool paper = true);
 // Ctrl+C: the figure and the values on the clipboard.
-void copyFigure(const Form& form);
+void copyFigure(const Window& form);
 // Writes the figure to a file: SVG, or PNG when the name ends so.
-bool saveFigure(const Form& form, const QString& path);
+bool saveFigure(const Window& form, const QString& path);
 // One page: the caption, the figure at its size for paper, the values in two columns.
-void printFigure(const Form& form, QPrinter& printer);
-// Copies, saves (asking where) or prints (asking how) the figure, or opens its menu.
-void worksheetCommand(Form& form, rt::Command command);
-// Gives a figure window its context menu on the drawing.
-void attachWorksheet(Form& form);
+void printFigure(const Window& form, QPrinter& printer);
+// Saves the figure where the person says; prints it on the printer the person chooses.
+void saveWithDialog(Window& form);
+void printWithDialog(Window& form);
 
 } // namespace desktop

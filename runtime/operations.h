@@ -1,6 +1,6 @@
 #pragma once
 // What a runtime provides: the operations the program is carried out with. The program
-// (app::Program) decides what is done and in which order, the same in every edition; a
+// (app::Session) decides what is done and in which order, the same in every edition; a
 // runtime only does it with its toolkit, and answers the few questions only its toolkit
 // can (how much of the screen there is, where a window stands). Each call names its window
 // by the form's name; the runtime keeps one window for each loaded form.

@@ -24,7 +24,7 @@ Log only(const Log& log, std::initializer_list<std::string_view> ops) {
 
 struct Session {
     FakeRuntime ui;
-    app::Program program{ui, "."};
+    app::Session program{ui, "."};
     explicit Session(std::string_view link = {}) { program.start(link); }
     // Opens a figure through its menu button, as a pupil does.
     void open(std::string_view form) {

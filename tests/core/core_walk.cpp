@@ -45,7 +45,7 @@ class Walk {
         ui_->take();
         const std::vector<std::string_view> up = program_->loadedForms();
         const std::string form(up[pick(up.size())]);
-        const rt::FormDesign& d = *app::Program::design(form);
+        const rt::FormDesign& d = *program_->design(form);
         std::vector<const rt::ControlDesign*> bars, buttons, controls;
         for (const rt::ControlDesign& c : d.controls) {
             if (c.kind == rt::ControlKind::ScrollBar) bars.push_back(&c);
@@ -131,7 +131,7 @@ class Walk {
         if (up.size() != ui_->windows.size()) return "the runtime's windows are not the program's";
         int main = 0;
         for (const std::string_view form : up) {
-            const rt::FormDesign& d = *app::Program::design(form);
+            const rt::FormDesign& d = *program_->design(form);
             FakeRuntime::Shown& shown = ui_->at(form);
             if (d.kind == rt::FormKind::Main)
                 ++main;
@@ -191,7 +191,7 @@ class Walk {
     void restart() {
         program_.reset();
         ui_ = std::make_unique<FakeRuntime>();
-        program_ = std::make_unique<app::Program>(*ui_, ",");
+        program_ = std::make_unique<app::Session>(*ui_, ",");
         held_.clear();
         moved_.clear();
         program_->start();
@@ -202,7 +202,7 @@ class Walk {
 
     std::mt19937 rng_;
     std::unique_ptr<FakeRuntime> ui_;
-    std::unique_ptr<app::Program> program_;
+    std::unique_ptr<app::Session> program_;
     std::map<std::string, bool> held_;
     std::map<std::string, std::set<std::string>> moved_;
     std::size_t said_ = 0;

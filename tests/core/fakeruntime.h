@@ -4,7 +4,7 @@
 // that the core's suites can check what the program asks of every edition. Its screen is
 // 1280 × 1024 with a frame of 8 pixels round each window and a title bar of 30.
 #include "operations.h"
-#include "program.h"
+#include "session.h"
 
 #include <map>
 #include <string>

@@ -3,6 +3,9 @@
 // context menus speak Greek (or do not appear).
 #include "testkit.h"
 
+#include "forms.h"
+#include "spoken.h"
+
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -34,7 +37,7 @@ class TestAccess : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, form);
         Fixture f;
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         activate(menu);
         for (int i = 0; i < 12 && QApplication::focusWidget() != menu.control(button.toStdString());
              ++i)
@@ -43,7 +46,7 @@ class TestAccess : public QObject {
         QVERIFY(!spokenName(QApplication::focusWidget()).isEmpty());
         press(Qt::Key_Space);
         Fixture::settle();
-        desktop::Form& w = f.form(form.toStdString());
+        desktop::Window& w = f.form(form.toStdString());
         QVERIFY(w.isLoaded());
         activate(w);
 
@@ -123,7 +126,7 @@ class TestAccess : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, name);
         Fixture f;
-        desktop::Form& w = f.form(form.toStdString());
+        desktop::Window& w = f.form(form.toStdString());
         w.show();
         QCOMPARE(spokenName(w.control(control.toStdString())), name);
     }
@@ -131,7 +134,7 @@ class TestAccess : public QObject {
     // The focused bar and button wear an amber ring on the blue window; others do not.
     void focusIsVisible() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         activate(w);
         const QColor amber(255, 200, 0);
         for (const char* name : {"hsbpleyra", "Command2"}) {
@@ -145,7 +148,7 @@ class TestAccess : public QObject {
 
     void greekContextMenuOnBoxes() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         QStringList actions;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -176,7 +179,7 @@ class TestAccess : public QObject {
         QFETCH(QString, form);
         QFETCH(int, role);
         Fixture f;
-        desktop::Form& w = f.form(form.toStdString());
+        desktop::Window& w = f.form(form.toStdString());
         w.show();
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.window());
         QCOMPARE(int(iface->role()), role);
@@ -230,7 +233,7 @@ class TestAccess : public QObject {
         QFETCH(double, step);
         RecordingServices services;
         desktop::Program program(services, separator.toStdString());
-        desktop::Form& w = program.form(form.toStdString());
+        desktop::Window& w = program.form(form.toStdString());
         w.show();
         desktop::ScrollBar* b = w.scrollBar(bar.toStdString());
         b->setValue(value);
@@ -275,13 +278,15 @@ class TestAccess : public QObject {
         QFETCH(int, tenth);
         QFETCH(bool, described);
         Fixture f;
-        desktop::Form& w = f.open(button.toUtf8().constData(), form.toUtf8().constData());
+        desktop::Window& w = f.open(button.toUtf8().constData(), form.toUtf8().constData());
         activate(w);
         desktop::ScrollBar* b = w.scrollBar(bar.toStdString());
         b->setFocus();
         QCOMPARE(b->accessibleDescription().contains("Ctrl"), described);
+        // (each step a Change: its handler writes the window's boxes)
         int changes = 0;
-        connect(b, &desktop::ScrollBar::change, [&] { ++changes; });
+        for (desktop::TextBox* box : w.window()->findChildren<desktop::TextBox*>())
+            connect(box, &QLineEdit::textChanged, [&] { ++changes; });
         const int start = b->value();
         struct Press {
             Qt::Key key;
@@ -310,7 +315,7 @@ class TestAccess : public QObject {
     // notification a screen reader speaks: not on every step, nor while the thumb is held.
     void resultsToldWhenTheBarRests() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         activate(w);
         desktop::ScrollBar* bar = w.scrollBar("hsbpleyra");
         const auto said = [&](const char* box, const char* value) {
@@ -341,8 +346,8 @@ class TestAccess : public QObject {
             told().startsWith(said("txtpleyra", qPrintable(QString::number(held)))),
             rt::kRestMs + 500);
         // The long bars' description keeps its word on Ctrl.
-        desktop::Form& segment = (QTest::mouseClick(w.control("Command2"), Qt::LeftButton),
-                                  Fixture::settle(), f.open("Command7", "Formline"));
+        desktop::Window& segment = (QTest::mouseClick(w.control("Command2"), Qt::LeftButton),
+                                    Fixture::settle(), f.open("Command7", "Formline"));
         keyTo(segment.scrollBar("hsbmhkos"), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!segment.window()->lastAnnouncement().isEmpty(),
                                  rt::kRestMs + 500);
@@ -357,7 +362,7 @@ class TestAccess : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, form);
         Fixture f;
-        desktop::Form& w = f.open(qPrintable(button), qPrintable(form));
+        desktop::Window& w = f.open(qPrintable(button), qPrintable(form));
         QCOMPARE(w.window()->accessibleDescription(), q(rt::describeEmpty(w.design())));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.window());
         QCOMPARE(iface->text(QAccessible::Description), w.window()->accessibleDescription());
@@ -372,8 +377,9 @@ class TestAccess : public QObject {
             for (const rt::ControlDesign& d : w.design().controls)
                 if (d.kind == rt::ControlKind::ScrollBar)
                     values.emplace_back(d.name, w.scrollBar(d.name)->value());
-            const rt::Update u = (*w.formClass().handlerFor(c.name, rt::Event::Change))(
-                rt::BarValues(values, f.program.decimalSeparator()));
+            const rt::Update u =
+                (*app::formClass(w.design().name)->handlerFor(c.name, rt::Event::Change))(
+                    rt::BarValues(values, f.program.core().decimalSeparator()));
             const auto described =
                 std::find_if(u.steps().begin(), u.steps().end(),
                              [](const rt::Step& s) { return s.kind == rt::Step::Describe; });
@@ -386,20 +392,20 @@ class TestAccess : public QObject {
     // The credits and the notice close with Escape, as with their button: a beep, gone.
     void escapeClosesTheDialogs() {
         Fixture f;
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         QTest::mouseClick(menu.control("Command9"), Qt::LeftButton);
         Fixture::settle();
-        desktop::Form& credits = f.form("Formd");
+        desktop::Window& credits = f.form("Formd");
         activate(credits);
         const int beeps = f.services.beeps;
         QTest::keyClick(credits.window(), Qt::Key_Escape);
         Fixture::settle();
         QCOMPARE(f.loaded(), QStringList{"Form1"});
         QCOMPARE(f.services.beeps, beeps + 1);
-        desktop::Form& trapezium = f.open("Command6", "Formtra");
+        desktop::Window& trapezium = f.open("Command6", "Formtra");
         keyTo(trapezium.scrollBar("hsbpleurag"), 1); // α = 1 ≤ γ = 1: the notice
         Fixture::settle();
-        desktop::Form& notice = f.form("Formm");
+        desktop::Window& notice = f.form("Formm");
         QVERIFY(notice.isLoaded());
         activate(notice);
         QTest::keyClick(notice.window(), Qt::Key_Escape);
@@ -416,7 +422,7 @@ class TestAccess : public QObject {
     // reader; a box whose text fits keeps the design's (none).
     void clippedBoxesTellTheWholeText() {
         Fixture f;
-        desktop::Form& w = f.open("Command7", "Formline");
+        desktop::Window& w = f.open("Command7", "Formline");
         keyTo(w.scrollBar("hsbdief"), 2);
         keyTo(w.scrollBar("hsbdief"), 1); // 0.01°: the radians no longer fit
         desktop::TextBox* radians = w.textBox("txtdief3");
@@ -432,7 +438,7 @@ class TestAccess : public QObject {
 
     void noContextMenuOnBars() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         QWidget* bar = w.control("hsbpleyra");
         bool popped = false;
         QTimer::singleShot(0, [&] {

@@ -13,7 +13,7 @@ class TestAngle : public QObject {
 
     void windowWithRealInput() {
         Fixture f;
-        desktop::Form& w = f.open("Command8", "Formangle");
+        desktop::Window& w = f.open("Command8", "Formangle");
         QCOMPARE(text(w, "txtgonia"), QString("ω"));
         QCOMPARE(w.window()->foreColor(), QApplication::palette().color(QPalette::HighlightedText));
         auto* bar = w.scrollBar("hsbgonia");

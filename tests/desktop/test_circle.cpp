@@ -13,7 +13,7 @@ class TestCircle : public QObject {
 
     void dragAndArrow() {
         Fixture f;
-        desktop::Form& w = f.open("Command1", "Formk");
+        desktop::Window& w = f.open("Command1", "Formk");
         QCOMPARE(text(w, "txtR"), QString("R"));
         QCOMPARE(text(w, "per"), QString("2·π·R"));
         QCOMPARE(text(w, "emb"), QString("π·R^2"));

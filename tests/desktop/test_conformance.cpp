@@ -72,8 +72,8 @@ struct Held {
 
 class Driver {
   public:
-    static desktop::Form* holding(Fixture& f, const QString& control) {
-        for (desktop::Form* form : f.program.loadedForms())
+    static desktop::Window* holding(Fixture& f, const QString& control) {
+        for (desktop::Window* form : f.program.loadedForms())
             if (form->control(control.toStdString())) return form;
         return nullptr;
     }
@@ -88,7 +88,7 @@ class Driver {
         if (s.contains("hold")) {
             // The thumb pressed and dragged a pixel at a time until the bar reads the value.
             const QJsonArray at = s.value("hold").toArray();
-            desktop::Form& form = f.form(at[0].toString().toStdString());
+            desktop::Window& form = f.form(at[0].toString().toStdString());
             QApplication::setActiveWindow(form.window()); // a press activates its window
             held.bar = form.scrollBar(at[1].toString().toStdString());
             const int want = at[2].toInt();
@@ -109,13 +109,13 @@ class Driver {
             QTest::qWait(s.value("wait").toInt());
         } else if (s.contains("click")) {
             const QJsonArray at = s.value("click").toArray();
-            desktop::Form& form = f.form(at[0].toString().toStdString());
+            desktop::Window& form = f.form(at[0].toString().toStdString());
             QVERIFY2(form.isLoaded(), qPrintable(at[0].toString()));
             QTest::mouseClick(form.control(at[1].toString().toStdString()), Qt::LeftButton);
             f.settle();
         } else if (s.contains("focus")) {
             const QJsonArray at = s.value("focus").toArray();
-            desktop::Form& form = f.form(at[0].toString().toStdString());
+            desktop::Window& form = f.form(at[0].toString().toStdString());
             QApplication::setActiveWindow(form.window());
             form.control(at[1].toString().toStdString())->setFocus(Qt::OtherFocusReason);
         } else if (s.contains("keys")) {
@@ -141,13 +141,13 @@ class Driver {
         }
         const QJsonObject values = e.value("values").toObject();
         for (auto v = values.begin(); v != values.end(); ++v) {
-            desktop::Form* form = holding(f, v.key());
+            desktop::Window* form = holding(f, v.key());
             QVERIFY2(form, qPrintable(v.key()));
             QCOMPARE(form->scrollBar(v.key().toStdString())->value(), v.value().toInt());
         }
         const QJsonObject boxes = e.value("boxes").toObject();
         for (auto b = boxes.begin(); b != boxes.end(); ++b) {
-            desktop::Form* form = holding(f, b.key());
+            desktop::Window* form = holding(f, b.key());
             QVERIFY2(form, qPrintable(b.key()));
             QCOMPARE(form->textBox(b.key().toStdString())->text(),
                      b.value().toString().replace(".", sep()));

@@ -12,7 +12,7 @@ namespace {
 
 int liveObjects(desktop::Program& program) {
     int n = static_cast<int>(qApp->findChildren<QObject*>().size());
-    for (desktop::Form* f : program.forms())
+    for (desktop::Window* f : program.forms())
         n += static_cast<int>(f->findChildren<QObject*>().size());
     return n + static_cast<int>(QApplication::allWidgets().size());
 }
@@ -39,7 +39,7 @@ class TestGrowth : public QObject {
         Fixture f;
         const auto round = [&] {
             for (const FigureWindow& v : figureWindows()) {
-                desktop::Form& w = f.open(v.button, v.form);
+                desktop::Window& w = f.open(v.button, v.form);
                 dragThumb(w.scrollBar(v.bar), 120, 6);
                 clickArrow(w.scrollBar(v.bar), true);
                 QTest::mouseClick(w.control(v.back), Qt::LeftButton);

@@ -68,7 +68,7 @@ class TestKeyboard : public QObject {
 
     void greekLettersAreTheLatinShortcuts() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         keyTo(w.scrollBar("hsbpleyra"), 3);
         activate(w);
         LastKey last;
@@ -106,7 +106,7 @@ class TestKeyboard : public QObject {
         QFETCH(double, from);
         QFETCH(double, to);
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         f.program.setZoom(from);
         activate(w);
         press(w.window(), keys);

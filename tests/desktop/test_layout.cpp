@@ -56,7 +56,7 @@ double screenScale() {
 struct ShownAtZoom {
     RecordingServices services;
     desktop::Program program{services, "."};
-    desktop::Form& form;
+    desktop::Window& form;
     explicit ShownAtZoom(const QString& name)
         : form((program.setZoom(zoom()), program.form(name.toStdString()))) {
         form.show();
@@ -209,7 +209,7 @@ class TestLayout : public QObject {
         QFETCH(QString, bar);
         QFETCH(QList<int>, letters);
         Fixture f;
-        desktop::Form& w = f.open(button.toUtf8().constData(), form.toUtf8().constData());
+        desktop::Window& w = f.open(button.toUtf8().constData(), form.toUtf8().constData());
         clickArrow(w.scrollBar(bar.toStdString()), true);
         QList<int> printed;
         for (const rt::Drawn& item : w.window()->items())
@@ -224,7 +224,7 @@ class TestLayout : public QObject {
     void linesAreWholeDevicePixels() {
         Fixture f;
         f.program.setZoom(zoom());
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         QCOMPARE(w.window()->size(), (QSizeF(402, 306) * zoom()).toSize());
         keyTo(w.scrollBar("hsbpleyra"), 10);
         const qreal ratio = w.window()->devicePixelRatio();
@@ -245,7 +245,7 @@ class TestLayout : public QObject {
         // The circle's outline: at its top and its left.
         QTest::mouseClick(w.control("Command2"), Qt::LeftButton);
         Fixture::settle();
-        desktop::Form& circle = f.open("Command1", "Formk");
+        desktop::Window& circle = f.open("Command1", "Formk");
         keyTo(circle.scrollBar("hsbR"), 10); // centre (3000, 2000), radius 1200 twips
         const QImage disc = circle.window()->grab().toImage();
         const int x = int(2955 * k), y = int(2045 * k);
@@ -258,7 +258,7 @@ class TestLayout : public QObject {
     void lettersAtTheirOffsets() {
         Fixture f;
         f.program.setZoom(zoom());
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         keyTo(w.scrollBar("hsbpleyra"), 10);
         const QImage image = w.window()->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
@@ -287,7 +287,7 @@ class TestLayout : public QObject {
     void controlsAtTheirPlaces() {
         QFETCH(QString, form);
         ShownAtZoom shown(form);
-        desktop::Form& f = shown.form;
+        desktop::Window& f = shown.form;
         QCOMPARE(f.scale(), zoom());
         const auto px = [](int twips) { return twips * zoom() / rt::kTwipsPerPixel; };
         for (const rt::ControlDesign& c : f.design().controls) {
@@ -305,7 +305,7 @@ class TestLayout : public QObject {
     void captionsFit() {
         QFETCH(QString, form);
         ShownAtZoom shown(form);
-        desktop::Form& f = shown.form;
+        desktop::Window& f = shown.form;
         const rt::FormDesign& d = f.design();
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
             if (d.controls[i].kind != rt::ControlKind::Label) continue;

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
 
 using namespace testkit;
 
@@ -20,7 +21,7 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
-State stateOf(desktop::Form& w) {
+State stateOf(desktop::Window& w) {
     State s;
     for (const rt::ControlDesign& c : w.design().controls)
         if (c.kind == rt::ControlKind::TextBox) s.boxes << w.textBox(c.name)->text();
@@ -66,7 +67,7 @@ class TestLink : public QObject {
         // The window shows what its handlers make of the link's values, as a bar's Change.
         const app::Opening o = app::readLink(link.toStdString());
         if (!o.form) return;
-        desktop::Form& w = f.form(o.form->name());
+        desktop::Window& w = f.form(o.form->name());
         for (const auto& [bar, value] : o.values)
             QCOMPARE(w.scrollBar(bar)->value(), value);
         QString why;
@@ -84,16 +85,24 @@ class TestLink : public QObject {
         State byHand;
         {
             Fixture f;
-            desktop::Form& w = f.open("Command5", "Formtri");
+            desktop::Window& w = f.open("Command5", "Formtri");
             keyTo(w.scrollBar("hsbgoniaa"), 50);
             keyTo(w.scrollBar("hsbgoniag"), 60);
             keyTo(w.scrollBar("hsbpleurab"), 5);
             byHand = stateOf(w);
-            QAction* copy = nullptr;
-            for (QAction* a : w.window()->actions())
-                if (a->text() == QString::fromUtf8(rt::kCopyLink)) copy = a;
-            QVERIFY(copy);
-            copy->trigger();
+            // The figure's menu, from the Menu key: its entry that copies the link.
+            bool found = false;
+            QTimer::singleShot(50, [&found] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                    for (QAction* a : menu->actions())
+                        if (a->text() == QString::fromUtf8(rt::kCopyLink)) {
+                            found = true;
+                            a->trigger();
+                            menu->close();
+                        }
+            });
+            QTest::keyClick(w.scrollBar("hsbpleurab"), Qt::Key_Menu);
+            QVERIFY(found);
             copied = QGuiApplication::clipboard()->text();
         }
         QCOMPARE(copied, q(app::schemeLink("1/τρίγωνο/Α=50/Γ=60/β=5")));

@@ -14,7 +14,7 @@ class TestMenu : public QObject {
     void startsOnTheMenuOnly() {
         Fixture f;
         QCOMPARE(f.loaded(), QStringList{"Form1"});
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         QCOMPARE(menu.window()->windowTitle(), QString("ΣΧΗμάτιος: ΕΥΚΛΕΙΔΕΙΑ ΓΕΩΜΕΤΡΙΑ"));
         QCOMPARE(menu.window()->size(), QSize(392, 281)); // 5880 × 4215 twips
         QCOMPARE(menu.window()->backColor(), QColor(0, 0, 255));
@@ -112,7 +112,7 @@ class TestMenu : public QObject {
 
     void tabOrder() {
         Fixture f;
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         activate(menu);
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 10; ++i)
@@ -132,7 +132,7 @@ class TestMenu : public QObject {
         Fixture f;
         const QPoint menuAt = f.form("Form1").window()->pos();
         QPointer<QWidget> firstMenu = f.form("Form1").window();
-        desktop::Form& figure = f.open(button.toUtf8().constData(), form.toUtf8().constData());
+        desktop::Window& figure = f.open(button.toUtf8().constData(), form.toUtf8().constData());
         QCOMPARE(f.services.beeps, 1);
         QCOMPARE(f.loaded(), QStringList{form});
         QVERIFY(figure.window()->isVisible());
@@ -159,7 +159,8 @@ class TestMenu : public QObject {
         for (bool withCredits : {false, true}) {
             Fixture f;
             if (withCredits) QTest::mouseClick(f.form("Form1").control("Command9"), Qt::LeftButton);
-            desktop::Form& figure = f.open(button.toUtf8().constData(), form.toUtf8().constData());
+            desktop::Window& figure =
+                f.open(button.toUtf8().constData(), form.toUtf8().constData());
             figure.window()->close();
             QVERIFY(!figure.isLoaded());
             QCOMPARE(f.loaded(), withCredits ? QStringList{"Formd"} : QStringList{});
@@ -170,7 +171,7 @@ class TestMenu : public QObject {
     // A second visit starts from the design: bar at its stored value, stored texts, no drawing.
     void secondVisitStartsFromDesign() {
         Fixture f;
-        desktop::Form& square = f.open("Command2", "Formt");
+        desktop::Window& square = f.open("Command2", "Formt");
         dragThumb(square.scrollBar("hsbpleyra"), 300);
         QCOMPARE(square.scrollBar("hsbpleyra")->value(), 10);
         QCOMPARE(text(square, "txtpleyra"), QString(" 10"));
@@ -186,7 +187,7 @@ class TestMenu : public QObject {
 
     void creditsOpenOnceAndOutliveTheMenu() {
         Fixture f;
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         QTest::mouseClick(menu.control("Command9"), Qt::LeftButton);
         QPointer<QWidget> credits = f.form("Formd").window();
         QTest::mouseClick(menu.control("Command9"), Qt::LeftButton);
@@ -203,7 +204,7 @@ class TestMenu : public QObject {
             lines << qobject_cast<QLabel*>(f.form("Formd").control(label))->text();
         QCOMPARE(lines, (QStringList{"ΣΧΗμάτιος 1.00.0030", "Η ομάδα ανάπτυξης", "2026"}));
 
-        desktop::Form& circle = f.open("Command1", "Formk");
+        desktop::Window& circle = f.open("Command1", "Formk");
         QCOMPARE(f.loaded(), (QStringList{"Formd", "Formk"}));
         QTest::mouseClick(circle.control("Command2"), Qt::LeftButton);
         Fixture::settle();
@@ -227,7 +228,7 @@ class TestMenu : public QObject {
 
     void closingTheLastWindowEnds() {
         Fixture f;
-        desktop::Form& square = f.open("Command2", "Formt");
+        desktop::Window& square = f.open("Command2", "Formt");
         square.window()->close();
         QCOMPARE(f.loaded(), QStringList{});
         QCOMPARE(f.services.ends, 1);
@@ -236,7 +237,7 @@ class TestMenu : public QObject {
     void closingTheFigureLeavesTheCredits() {
         Fixture f;
         QTest::mouseClick(f.form("Form1").control("Command9"), Qt::LeftButton);
-        desktop::Form& angle = f.open("Command8", "Formangle");
+        desktop::Window& angle = f.open("Command8", "Formangle");
         angle.window()->close();
         QCOMPARE(f.loaded(), QStringList{"Formd"});
         QCOMPARE(f.services.ends, 0);
@@ -253,7 +254,7 @@ class TestMenu : public QObject {
         QWindow* credits = f.form("Formd").window()->windowHandle();
         QCOMPARE(credits->transientParent(), f.form("Form1").window()->windowHandle());
         QCOMPARE(credits->modality(), Qt::NonModal);
-        desktop::Form& w = f.open("Command6", "Formtra");
+        desktop::Window& w = f.open("Command6", "Formtra");
         QCOMPARE(credits->transientParent(), w.window()->windowHandle());
         keyTo(w.scrollBar("hsbpleurag"), 1); // α = 1 ≤ γ: the notice
         Fixture::settle();

@@ -11,7 +11,7 @@ class TestParallelogram : public QObject {
 
     void dragAndArrow() {
         Fixture f;
-        desktop::Form& w = f.open("Command10", "Formparal");
+        desktop::Window& w = f.open("Command10", "Formparal");
         QCOMPARE(text(w, "txth"), QString("h"));
         clickArrow(w.scrollBar("hsbpleurac"), true);
         keyTo(w.scrollBar("hsbpleurac"), 3);

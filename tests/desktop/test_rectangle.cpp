@@ -12,7 +12,7 @@ class TestRectangle : public QObject {
     // An arrow on one bar then a drag on the other: both values show.
     void arrowThenDrag() {
         Fixture f;
-        desktop::Form& w = f.open("Command3", "Formo");
+        desktop::Window& w = f.open("Command3", "Formo");
         clickArrow(w.scrollBar("hsbpleyraa"), true);
         QVERIFY(shows(w, rectangle::DrawRectangle(2, 1)));
         dragThumbTo(w.scrollBar("hsbpleyrab"), 6);

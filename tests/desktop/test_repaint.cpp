@@ -52,7 +52,7 @@ class TestRepaint : public QObject {
         QFETCH(QString, form);
         Fixture f;
         f.program.setZoom(zoom());
-        desktop::Form& w = f.open(qPrintable(button), qPrintable(form));
+        desktop::Window& w = f.open(qPrintable(button), qPrintable(form));
         activate(w);
         QList<QScrollBar*> bars;
         for (const rt::ControlDesign& c : w.design().controls)

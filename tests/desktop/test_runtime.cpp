@@ -2,6 +2,7 @@
 // loading and unloading forms from their designs.
 #include "testkit.h"
 
+#include "integer.h"
 #include "numfmt.h"
 
 #include <QPainter>
@@ -27,11 +28,21 @@ const rt::FormDesign& probeDesign() {
     return d;
 }
 
-// What the probe's handlers saw: the table holds plain functions, so they report here.
+// A second window, so that the probe's is not the program's last.
+const rt::FormClass& otherClass() {
+    static const rt::FormDesign d{
+        .name = "Other", .caption = "Other", .width = 1500, .height = 1500};
+    static const rt::FormClass f{d, {}};
+    return f;
+}
+
+// What the probe's handlers saw: the table holds plain functions, so they report here;
+// what the Change handler does besides.
 struct Seen {
     int scrolls = 0, changes = 0, clicks = 0;
     bool overflowOnChange = false;
     std::vector<int> scrollValues;
+    rt::Update onChange;
 };
 Seen* seen = nullptr;
 
@@ -48,7 +59,7 @@ const rt::FormClass& probeClass() {
                                       [](const rt::Controls&) {
                                           ++seen->changes;
                                           if (seen->overflowOnChange) (void)rt::mul16(300, 200);
-                                          return rt::Update{};
+                                          return seen->onChange;
                                       }},
                                      {"Command1", rt::Event::Click,
                                       [](const rt::Controls&) {
@@ -59,18 +70,20 @@ const rt::FormClass& probeClass() {
     return f;
 }
 
-// A shell with one probe form and recording services.
-struct ProbeShell : desktop::Shell, Seen {
+// A program of one probe form on recording services.
+struct ProbeShell : Seen {
     RecordingServices recorded;
-    desktop::Form probe{*this, probeClass()};
-    int unloads = 0;
-    std::string separator = ".";
+    desktop::Program program{recorded,
+                             ".",
+                             {.formClass = [](std::string_view name) -> const rt::FormClass* {
+                                  if (name == "Other") return &otherClass();
+                                  return name == "Probe" ? &probeClass() : nullptr;
+                              },
+                              .startup = "Probe"}};
+    desktop::Window& probe = program.form("Probe");
     ProbeShell() { seen = this; }
-    ~ProbeShell() override { seen = nullptr; }
-    desktop::Services& services() override { return recorded; }
-    desktop::Form& form(std::string_view) override { return probe; }
-    void formUnloaded(desktop::Form&) override { ++unloads; }
-    const std::string& decimalSeparator() const override { return separator; }
+    ~ProbeShell() { seen = nullptr; }
+    void show() { program.showForm("Probe"); }
 };
 
 } // namespace
@@ -81,7 +94,7 @@ class TestRuntime : public QObject {
     void loadBuildsTheDesign() {
         ProbeShell shell;
         QVERIFY(!shell.probe.isLoaded());
-        shell.probe.show();
+        shell.show();
         QVERIFY(shell.probe.isLoaded());
         desktop::Surface* w = shell.probe.window();
         QCOMPARE(w->windowTitle(), QString("Probe"));
@@ -99,14 +112,14 @@ class TestRuntime : public QObject {
     // The label overlaps the text box; the box must lie on top and take the clicks.
     void labelsLieBeneath() {
         ProbeShell shell;
-        shell.probe.show();
+        shell.show();
         QWidget* box = shell.probe.control("txt");
         QCOMPARE(shell.probe.window()->childAt(box->geometry().center()), box);
     }
 
     void tabOrderFollowsTabIndex() {
         ProbeShell shell;
-        shell.probe.show();
+        shell.show();
         activate(shell.probe);
         QCOMPARE(QApplication::focusWidget(), shell.probe.control("txt")); // lowest index first
         QCOMPARE(tab(), shell.probe.control("Command1"));
@@ -116,7 +129,7 @@ class TestRuntime : public QObject {
 
     void dragDeliversScrollOnEveryStep() {
         ProbeShell shell;
-        shell.probe.show();
+        shell.show();
         auto* bar = shell.probe.scrollBar("hsb");
         const auto seen = dragThumbTo(bar, 10);
         QCOMPARE(bar->value(), 10);
@@ -127,7 +140,7 @@ class TestRuntime : public QObject {
 
     void arrowsTroughKeysAndWheelDeliverChange() {
         ProbeShell shell;
-        shell.probe.show();
+        shell.show();
         auto* bar = shell.probe.scrollBar("hsb");
         clickArrow(bar, false); // at Min already: nothing changes, nothing fires
         QCOMPARE(shell.changes, 0);
@@ -157,7 +170,7 @@ class TestRuntime : public QObject {
 
     void buttonClickAndKeyboard() {
         ProbeShell shell;
-        shell.probe.show();
+        shell.show();
         QWidget* button = shell.probe.control("Command1");
         QTest::mouseClick(button, Qt::LeftButton);
         button->setFocus();
@@ -167,18 +180,18 @@ class TestRuntime : public QObject {
 
     void unloadAndReloadStartsFromDesign() {
         ProbeShell shell;
-        shell.probe.show();
+        shell.show();
+        shell.onChange.line(0, 0, 10, 10);
         clickArrow(shell.probe.scrollBar("hsb"), true);
-        rt::Update line;
-        line.line(0, 0, 10, 10);
-        shell.probe.window()->draw(line.steps()[0]);
+        QCOMPARE(shell.probe.window()->items().size(), std::size_t(1));
         QPointer<QWidget> old = shell.probe.window();
-        shell.probe.unload();
+        shell.program.showForm("Other");
+        shell.program.unloadForm("Probe");
         QVERIFY(!shell.probe.isLoaded());
-        QCOMPARE(shell.unloads, 1);
+        QCOMPARE(shell.recorded.ends, 0);
         Fixture::settle();
         QVERIFY(old.isNull());
-        shell.probe.show();
+        shell.show();
         QCOMPARE(shell.probe.scrollBar("hsb")->value(), 1);
         QVERIFY(shell.probe.window()->items().empty());
         clickArrow(shell.probe.scrollBar("hsb"), true);
@@ -187,32 +200,27 @@ class TestRuntime : public QObject {
 
     void closeBoxUnloads() {
         ProbeShell shell;
-        shell.probe.show();
-        QVERIFY(shell.probe.window()->close() == false); // the form unloads it instead
+        shell.show();
+        QVERIFY(shell.probe.window()->close() == false); // the program unloads it instead
         QVERIFY(!shell.probe.isLoaded());
-        QCOMPARE(shell.unloads, 1);
+        QCOMPARE(shell.recorded.ends, 1);
     }
 
-    void surfaceKeepsItsDisplayList() {
-        desktop::Surface s;
-        s.resize(402, 306);
+    void surfacePaintsTheProgramsDrawing() {
+        ProbeShell shell;
+        shell.show();
+        desktop::Surface& s = *shell.probe.window();
         s.setForeColor(QColor(224, 224, 224));
-        rt::Update u;
-        u.print(1100, 3500, "A");
-        u.line(1200, 3500, 1500, 3500, 0xFFFFFF);
-        u.circle(3000, 2000, 120, 0xFFFFFF);
-        u.beep();
-        std::vector<bool> drawn;
-        for (const rt::Step& step : u.steps())
-            drawn.push_back(s.draw(step));
-        QCOMPARE(drawn, (std::vector<bool>{true, true, true, false}));
+        shell.onChange.print(1100, 3500, "A");
+        shell.onChange.line(1200, 3500, 1500, 3500, 0xFFFFFF);
+        shell.onChange.circle(1500, 2000, 120, 0xFFFFFF);
+        clickArrow(shell.probe.scrollBar("hsb"), true);
         // The letter, printed first, lies above the line and the circle drawn after it.
         QCOMPARE(s.items().size(), std::size_t(3));
         QCOMPARE(s.items()[0].kind, rt::Drawn::Line);
         QCOMPARE(s.items()[1].kind, rt::Drawn::Circle);
         QCOMPARE(s.items()[2].text, std::string("A"));
         QCOMPARE(s.items()[2].x1, 1100.0f);
-        QCOMPARE(s.items()[2].colour, 0xE0E0E0u);
 
         // Painting twice (covered, then uncovered) gives the same picture.
         QImage first(s.size(), QImage::Format_RGB32), second(s.size(), QImage::Format_RGB32);
@@ -227,25 +235,32 @@ class TestRuntime : public QObject {
         QCOMPARE(first, second);
         QCOMPARE(first.pixelColor(90, 233), QColor(Qt::white)); // on the line, 1 px wide
         QCOMPARE(first.pixelColor(90, 232), QColor(Qt::blue));
-        QCOMPARE(first.pixelColor(200, 125), QColor(Qt::white)); // circle's left, (2880,2000)/15
+        QCOMPARE(first.pixelColor(92, 133), QColor(Qt::white)); // circle's left, (1380,2000)/15
+        // The letter in the window's fore colour, light grey, not the line's white.
+        bool grey = false;
+        for (int x = 70; x < 80; ++x)
+            for (int y = 230; y < 250; ++y)
+                grey = grey || first.pixelColor(x, y).red() > 150;
+        QVERIFY(grey);
 
-        rt::Update cls;
-        cls.cls();
-        QVERIFY(s.draw(cls.steps()[0]));
+        shell.onChange = {};
+        shell.onChange.cls();
+        clickArrow(shell.probe.scrollBar("hsb"), true);
         QVERIFY(s.items().empty());
     }
 
     void runtimeErrorIsReported() {
         ProbeShell shell;
-        shell.probe.show();
-        rt::Update u;
-        u.setText("txt", rt::Str(rt::mul16(300, 1)));
-        shell.probe.apply(u);
+        shell.show();
+        shell.onChange.setText("txt", rt::Str(rt::mul16(300, 1)));
+        clickArrow(shell.probe.scrollBar("hsb"), true);
         QCOMPARE(shell.probe.textBox("txt")->text(), QString(" 300"));
-        // A handler raising an error reports it through the services.
+        // A handler raising an error reports it through the services, and the program ends.
         shell.overflowOnChange = true;
         clickArrow(shell.probe.scrollBar("hsb"), true);
-        QCOMPARE(shell.recorded.errors, std::vector<int>{rt::RuntimeError::Overflow});
+        QCOMPARE(shell.recorded.errors,
+                 std::vector<std::string>{rt::RuntimeError(rt::RuntimeError::Overflow).what()});
+        QCOMPARE(shell.recorded.ends, 1);
     }
 };
 

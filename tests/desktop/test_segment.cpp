@@ -34,7 +34,7 @@ class TestSegment : public QObject {
 
     void windowWithRealDrags() {
         Fixture f;
-        desktop::Form& w = f.open("Command7", "Formline");
+        desktop::Window& w = f.open("Command7", "Formline");
         const QStringList design{"(ΑΒ)", "φ βαθμοί", "φ°", "φ° ' \"", "φ rad"};
         QStringList shown;
         for (const char* box : {"txtmhkos", "txtdief4", "txtdief", "txtdief2", "txtdief3"})
@@ -47,7 +47,7 @@ class TestSegment : public QObject {
         const int length = w.scrollBar("hsbmhkos")->value();
         QVERIFY(length > 1);
         // (Format in the system's language, as the program writes it; Str always ".")
-        const std::string sep = f.program.decimalSeparator();
+        const std::string sep = f.program.core().decimalSeparator();
         QCOMPARE(q(sep), testkit::sep());
         QVERIFY(shows(w, seg::hsbmhkos_Scroll({length, 1}, sep)));
         QCOMPARE(text(w, "txtdief"), QString("φ°"));
@@ -68,7 +68,7 @@ class TestSegment : public QObject {
         desktop::Program program(services, kGreek);
         program.start();
         QTest::mouseClick(program.form("Form1").control("Command7"), Qt::LeftButton);
-        desktop::Form& w = program.form("Formline");
+        desktop::Window& w = program.form("Formline");
         clickArrow(w.scrollBar("hsbmhkos"), false); // 1 → 0
         clickArrow(w.scrollBar("hsbmhkos"), true);  // 0 → 1
         QCOMPARE(text(w, "txtmhkos"), QString("000,01"));

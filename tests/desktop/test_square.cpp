@@ -14,7 +14,7 @@ class TestSquare : public QObject {
     // Each step of a real drag updates the window to the value under the thumb.
     void dragUpdatesOnEveryStep() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         auto* bar = w.scrollBar("hsbpleyra");
         const QPoint start = subControl(bar, QStyle::SC_ScrollBarSlider).center();
         QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
@@ -39,7 +39,7 @@ class TestSquare : public QObject {
 
     void topArrowAtMinimumFiresNothing() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         clickArrow(w.scrollBar("hsbpleyra"), false);
         QVERIFY(w.window()->items().empty());
         QCOMPARE(text(w, "txtpleyra"), QString("α"));
@@ -52,7 +52,7 @@ class TestSquare : public QObject {
 
     void keysTroughAndWheelUpdate() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         auto* bar = w.scrollBar("hsbpleyra");
         keyTo(bar, 7);
         QVERIFY(shows(w, square::update(7)));
@@ -64,7 +64,7 @@ class TestSquare : public QObject {
     // What reaches the screen: a smaller square leaves no trace of the larger one.
     void screenKeepsNoStaleLines() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         QVERIFY(QTest::qWaitForWindowExposed(w.window()));
         auto* bar = w.scrollBar("hsbpleyra");
         keyTo(bar, 10);
@@ -83,7 +83,7 @@ class TestSquare : public QObject {
 
     void design() {
         Fixture f;
-        desktop::Form& w = f.open("Command2", "Formt");
+        desktop::Window& w = f.open("Command2", "Formt");
         const QStringList labels{"ΠΛΕΥΡΑ α:", "1", "10", "ΠΛΕΥΡΑ α:", "ΠΕΡΙΜΕΤΡΟΣ:", "ΕΜΒΑΔΟ:"};
         QStringList shown;
         for (const char* name : {"Label3(1)", "Label4", "Label5", "Label3(0)", "Label1", "Label2"})

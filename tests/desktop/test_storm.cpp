@@ -30,7 +30,7 @@ const char* const kFigures[] = {"Formt",   "Formk",   "Formo",    "Formparal",
 
 // What the window must show for its current bars: one update per bar whose handler
 // writes its own boxes (the segment), or the window's single update.
-std::vector<rt::Update> expected(desktop::Form& w,
+std::vector<rt::Update> expected(desktop::Window& w,
                                  const std::optional<fg::trapezium::Bars>& accepted) {
     const auto v = [&](const char* bar) { return w.scrollBar(bar)->value(); };
     const std::string n(w.design().name);
@@ -60,8 +60,8 @@ class Storm {
 
     // One random event; returns what it was, for the failure message.
     QString step() {
-        std::vector<desktop::Form*> loaded = program_->loadedForms();
-        desktop::Form& w = *loaded[pick(loaded.size())];
+        std::vector<desktop::Window*> loaded = program_->loadedForms();
+        desktop::Window& w = *loaded[pick(loaded.size())];
         QWidget* window = w.window();
         const QList<desktop::ScrollBar*> bars = window->findChildren<desktop::ScrollBar*>();
         const int kind = static_cast<int>(pick(100));
@@ -127,7 +127,7 @@ class Storm {
         }
         if (!services_->errors.empty()) return "a runtime error was reported";
         int menuOrFigures = 0;
-        for (desktop::Form* f : program_->loadedForms()) {
+        for (desktop::Window* f : program_->loadedForms()) {
             const QString n = f->name();
             if (n != "Formd" && n != "Formm") ++menuOrFigures;
             if (!f->window()->isVisible()) return n + " is loaded but not shown";
@@ -140,7 +140,7 @@ class Storm {
             if (it.value() > 1) return QString("%1 windows of %2").arg(it.value()).arg(it.key());
 
         for (const char* name : kFigures) {
-            desktop::Form& w = program_->form(name);
+            desktop::Window& w = program_->form(name);
             if (!w.isLoaded()) continue;
             if (QString(name) == "Formtra" && w.window() != watched_) watchTrapezium(w);
             if (QString why = checkWindow(w); !why.isEmpty()) return w.name() + ": " + why;
@@ -151,7 +151,7 @@ class Storm {
   private:
     // Follows every value the trapezium's bars take, even in the middle of a drag, to
     // know the last input it accepted.
-    void watchTrapezium(desktop::Form& w) {
+    void watchTrapezium(desktop::Window& w) {
         watched_ = w.window();
         accepted_.reset();
         for (const char* bar : {"hsbgoniaa", "hsbgoniab", "hsbpleuraa", "hsbpleurag"})
@@ -165,7 +165,7 @@ class Storm {
                              });
     }
 
-    QString checkWindow(desktop::Form& w) {
+    QString checkWindow(desktop::Window& w) {
         const std::vector<rt::Update> updates = expected(w, accepted_);
         for (const rt::ControlDesign& c : w.design().controls) {
             if (c.kind != rt::ControlKind::TextBox) continue;
@@ -179,7 +179,7 @@ class Storm {
         const auto& items = w.window()->items();
         if (items.empty()) return {};
         for (const rt::Update& u : updates)
-            if (items == rt::drawnBy(u, w.window()->foreColor().rgb() & 0xFFFFFF)) return {};
+            if (items == rt::drawnBy(u, w.design().foreColor)) return {};
         return "the surface does not hold the current figure";
     }
 

@@ -12,7 +12,7 @@ namespace {
 const char* const kResultBoxes[] = {"txtpleurab", "txtpleurad", "txtgoniad",
                                     "txtyphsos",  "per",        "emb"};
 
-QStringList boxes(desktop::Form& w, const char* const (&names)[6]) {
+QStringList boxes(desktop::Window& w, const char* const (&names)[6]) {
     QStringList out;
     for (const char* n : names)
         out << text(w, n);
@@ -26,7 +26,7 @@ class TestTrapezium : public QObject {
 
     void notice() {
         Fixture f;
-        desktop::Form& w = f.open("Command6", "Formtra");
+        desktop::Window& w = f.open("Command6", "Formtra");
         QCOMPARE(text(w, "emb"), QString("(β+α)·h/2"));
         keyTo(w.scrollBar("hsbgoniaa"), 45);
         keyTo(w.scrollBar("hsbgoniab"), 45);
@@ -39,7 +39,7 @@ class TestTrapezium : public QObject {
         dragThumbTo(w.scrollBar("hsbpleurag"), 1);
         QCOMPARE(f.services.beeps, beeps + 1);
         QCOMPARE(f.loaded(), (QStringList{"Formm", "Formtra"}));
-        desktop::Form& notice = f.form("Formm");
+        desktop::Window& notice = f.form("Formm");
         QCOMPARE(notice.window()->windowTitle(), QString("ΣΧΗμάτιος"));
         auto* message = qobject_cast<QLabel*>(notice.control("Label1"));
         QCOMPARE(message->text(), QString("Παρακαλώ α>γ"));
@@ -76,7 +76,7 @@ class TestTrapezium : public QObject {
 
     void inputBoxesAlwaysFollow() {
         Fixture f;
-        desktop::Form& w = f.open("Command6", "Formtra");
+        desktop::Window& w = f.open("Command6", "Formtra");
         keyTo(w.scrollBar("hsbpleurag"), 4); // α = 1 ≤ γ from the first step: nothing drawn
         QVERIFY(w.window()->items().empty());
         QCOMPARE(text(w, "per"), QString("α+β+γ+δ"));

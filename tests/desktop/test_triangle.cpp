@@ -13,7 +13,7 @@ class TestTriangle : public QObject {
 
     void windowWithRealInput() {
         Fixture f;
-        desktop::Form& w = f.open("Command5", "Formtri");
+        desktop::Window& w = f.open("Command5", "Formtri");
         QStringList shown;
         for (const char* box : {"txtgoniaa", "txtgoniag", "txtpleurab", "txtgoniab", "txtpleuraa",
                                 "txtpleurag", "txtk", "per", "emb"})

@@ -18,8 +18,8 @@ using namespace testkit;
 namespace {
 
 // The trapezium a teacher wants on tomorrow's worksheet.
-desktop::Form& trapezium(Fixture& f) {
-    desktop::Form& w = f.open("Command6", "Formtra");
+desktop::Window& trapezium(Fixture& f) {
+    desktop::Window& w = f.open("Command6", "Formtra");
     keyTo(w.scrollBar("hsbpleuraa"), 10);
     keyTo(w.scrollBar("hsbpleurag"), 5);
     keyTo(w.scrollBar("hsbgoniaa"), 60);
@@ -90,7 +90,7 @@ class TestWorksheet : public QObject {
   private slots:
     void ctrlCCopiesTheFigureAndTheValues() {
         Fixture f;
-        desktop::Form& w = trapezium(f);
+        desktop::Window& w = trapezium(f);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(w.scrollBar("hsbgoniab"), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -113,7 +113,7 @@ class TestWorksheet : public QObject {
 
     void theContextMenuOnTheDrawing() {
         Fixture f;
-        desktop::Form& w = trapezium(f);
+        desktop::Window& w = trapezium(f);
         const QStringList expected{"Αντιγραφή σχήματος", "Αποθήκευση εικόνας…", "Εκτύπωση…",
                                    "Αντιγραφή συνδέσμου"};
         // A right click on the drawing.
@@ -141,7 +141,7 @@ class TestWorksheet : public QObject {
 
     void savedAsSvgAndPng() {
         Fixture f;
-        desktop::Form& w = trapezium(f);
+        desktop::Window& w = trapezium(f);
         QTemporaryDir dir;
         const QString svg = dir.filePath("ΤΡΑΠΕΖΙΟ.svg"), png = dir.filePath("ΤΡΑΠΕΖΙΟ.png");
         QVERIFY(desktop::saveFigure(w, svg));
@@ -164,7 +164,7 @@ class TestWorksheet : public QObject {
 
     void printedOnOnePageOfA4() {
         Fixture f;
-        desktop::Form& w = trapezium(f);
+        desktop::Window& w = trapezium(f);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("page.pdf");
         QPrinter printer(QPrinter::HighResolution);

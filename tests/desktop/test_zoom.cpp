@@ -9,13 +9,13 @@ using namespace testkit;
 
 namespace {
 
-QSize designSize(const desktop::Form& form, double zoom) {
+QSize designSize(const desktop::Window& form, double zoom) {
     return (QSizeF(rt::pixels(form.design().width), rt::pixels(form.design().height)) * zoom)
         .toSize();
 }
 
 // Ctrl with a key, as typed in the window that has the focus.
-void ctrl(desktop::Form& form, Qt::Key key, Qt::KeyboardModifiers extra = {}) {
+void ctrl(desktop::Window& form, Qt::Key key, Qt::KeyboardModifiers extra = {}) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == form.window() ? focus : form.window(), key,
                     Qt::ControlModifier | extra);
@@ -28,7 +28,7 @@ class TestZoom : public QObject {
   private slots:
     void keysStepThroughTheZooms() {
         Fixture f;
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         activate(menu);
         struct Press {
             Qt::Key key;
@@ -59,12 +59,12 @@ class TestZoom : public QObject {
     // notice, and the menu again.
     void theNextWindowOpensAtTheSameZoom() {
         Fixture f;
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         activate(menu);
         ctrl(menu, Qt::Key_Plus);
         ctrl(menu, Qt::Key_Plus);
         QCOMPARE(f.program.zoom(), 1.5);
-        desktop::Form& square = f.open("Command2", "Formt");
+        desktop::Window& square = f.open("Command2", "Formt");
         QCOMPARE(square.window()->size(), designSize(square, 1.5));
         QCOMPARE(square.scrollBar("hsbpleyra")->geometry().size(),
                  (QSizeF(rt::pixels(255), rt::pixels(3135)) * 1.5).toSize());
@@ -79,13 +79,13 @@ class TestZoom : public QObject {
         QCOMPARE(menu.window()->size(), designSize(menu, 1.25));
         QTest::mouseClick(menu.control("Command9"), Qt::LeftButton);
         Fixture::settle();
-        desktop::Form& credits = f.form("Formd");
+        desktop::Window& credits = f.form("Formd");
         QCOMPARE(credits.window()->size(), designSize(credits, 1.25));
         QCOMPARE(credits.window()->minimumSize(), credits.window()->maximumSize());
-        desktop::Form& trapezium = f.open("Command6", "Formtra");
+        desktop::Window& trapezium = f.open("Command6", "Formtra");
         clickArrow(trapezium.scrollBar("hsbpleurag"), true); // γ > α: refused
         Fixture::settle();
-        desktop::Form& notice = f.form("Formm");
+        desktop::Window& notice = f.form("Formm");
         QVERIFY(notice.isLoaded());
         QCOMPARE(notice.window()->size(), designSize(notice, 1.25));
     }
@@ -93,7 +93,7 @@ class TestZoom : public QObject {
     // A larger step that would not fit the screen is skipped; no window outgrows it.
     void noWindowOutgrowsItsScreen() {
         Fixture f;
-        desktop::Form& menu = f.form("Form1");
+        desktop::Window& menu = f.form("Form1");
         activate(menu);
         const QSize available = menu.window()->screen()->availableGeometry().size();
         for (int i = 0; i < 8; ++i)
@@ -108,7 +108,7 @@ class TestZoom : public QObject {
         QVERIFY(tooLarge.width() > available.width() || tooLarge.height() > available.height());
         QCOMPARE(menu.window()->size(), designSize(menu, largest));
         // A figure window opened at that zoom takes the largest that fits it.
-        desktop::Form& square = f.open("Command2", "Formt");
+        desktop::Window& square = f.open("Command2", "Formt");
         QVERIFY(square.window()->width() <= available.width());
         QVERIFY(square.window()->height() <= available.height());
         QCOMPARE(square.scale() <= largest, true);
@@ -121,7 +121,7 @@ class TestZoom : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, form);
         Fixture f;
-        desktop::Form& w = f.open(button.toUtf8().constData(), form.toUtf8().constData());
+        desktop::Window& w = f.open(button.toUtf8().constData(), form.toUtf8().constData());
         w.window()->showMaximized();
         const QSize design = designSize(w, 1);
         QTRY_VERIFY(w.window()->isMaximized() && w.window()->width() > design.width());
@@ -150,7 +150,7 @@ class TestZoom : public QObject {
     // A window's frame dragged larger: the content scales with it, never below the design.
     void resizedByItsFrame() {
         Fixture f;
-        desktop::Form& w = f.open("Command6", "Formtra");
+        desktop::Window& w = f.open("Command6", "Formtra");
         const QSize design = designSize(w, 1);
         w.window()->resize(design.width() * 2, design.height() * 3);
         QCOMPARE(w.scale(), 2.0); // the width limits it

@@ -36,7 +36,7 @@ void figureWindowRows() {
         QTest::newRow(w.row) << w.button << w.form << QString::fromUtf8(w.caption) << w.back;
 }
 
-bool shows(desktop::Form& form, const rt::Update& update, QString* why) {
+bool shows(desktop::Window& form, const rt::Update& update, QString* why) {
     for (const rt::Step& s : update.steps()) {
         if (s.kind != rt::Step::SetText) continue;
         const QString expected = QString::fromStdString(*update.textOf(s.name));
@@ -48,7 +48,7 @@ bool shows(desktop::Form& form, const rt::Update& update, QString* why) {
             return false;
         }
     }
-    const auto expected = rt::drawnBy(update, form.window()->foreColor().rgb() & 0xFFFFFF);
+    const auto expected = rt::drawnBy(update, form.design().foreColor);
     if (form.window()->items() != expected) {
         if (why)
             *why = QStringLiteral("the surface holds %1 items, the update draws %2")

@@ -18,10 +18,10 @@ class RecordingServices : public desktop::Services {
   public:
     int beeps = 0;
     int ends = 0;
-    std::vector<int> errors;
+    std::vector<std::string> errors; // the messages
     void beep() override { ++beeps; }
     void end() override { ++ends; }
-    void runtimeError(const rt::RuntimeError& e) override { errors.push_back(e.number()); }
+    void runtimeError(const std::string& message) override { errors.push_back(message); }
     std::vector<std::string> told;
     void tell(const std::string& message) override { told.push_back(message); }
 };
@@ -36,16 +36,16 @@ struct Fixture {
     explicit Fixture(std::string_view link = {}) { program.start(link); }
     ~Fixture() { settle(); }
 
-    desktop::Form& form(std::string_view name) { return program.form(name); }
+    desktop::Window& form(std::string_view name) { return program.form(name); }
     // Opens a figure through its menu button, as a student would.
-    desktop::Form& open(const char* menuButton, const char* formName) {
+    desktop::Window& open(const char* menuButton, const char* formName) {
         QTest::mouseClick(program.form("Form1").control(menuButton), Qt::LeftButton);
         settle();
         return program.form(formName);
     }
     QStringList loaded() const {
         QStringList names;
-        for (desktop::Form* f : program.loadedForms())
+        for (desktop::Window* f : program.loadedForms())
             names << f->name();
         names.sort();
         return names;
@@ -137,7 +137,7 @@ inline void keyTo(QScrollBar* bar, int value) {
 }
 
 // Activates the form's window so that keys reach its focus widget.
-inline void activate(desktop::Form& form) {
+inline void activate(desktop::Window& form) {
     QApplication::setActiveWindow(form.window());
     QVERIFY(QTest::qWaitForWindowActive(form.window()));
 }
@@ -148,7 +148,7 @@ inline QWidget* tab() {
     return QApplication::focusWidget();
 }
 
-inline QString text(desktop::Form& form, const char* box) {
+inline QString text(desktop::Window& form, const char* box) {
     return form.textBox(box)->text();
 }
 
@@ -158,7 +158,7 @@ inline QString q(std::string_view s) {
 
 // Whether the window's boxes and surface show exactly what the update writes and draws.
 // Boxes the update leaves alone are not looked at. On a mismatch `why` says where.
-bool shows(desktop::Form& form, const rt::Update& update, QString* why = nullptr);
+bool shows(desktop::Window& form, const rt::Update& update, QString* why = nullptr);
 
 // The decimal separator Format writes in this run: the system's.
 inline QString sep() {

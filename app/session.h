@@ -7,6 +7,7 @@
 // out the update, and carries out the interaction model's answers, always in one order,
 // through the runtime's operations (rt::Operations).
 #include "formclass.h"
+#include "forms.h"
 #include "interaction.h"
 #include "link.h"
 #include "operations.h"
@@ -23,7 +24,7 @@
 
 namespace app {
 
-class Program {
+class Session {
   public:
     struct Options {
         // The zoom steps (kZoomSteps; the page's own, kPageZoomSteps).
@@ -33,14 +34,17 @@ class Program {
         bool placesWindows = true;
         // Where the program itself can have the system open its links with it.
         bool opensLinks = false;
+        // The form classes, by name (the program's table; a test's own forms).
+        std::function<const rt::FormClass*(std::string_view)> formClass = app::formClass;
+        std::string_view startup = kStartupForm;
     };
     // decimalSeparator: the system's (or the browser's) language's, for Format.
-    Program(rt::Operations& operations, std::string decimalSeparator, Options options);
-    Program(rt::Operations& operations, std::string decimalSeparator)
-        : Program(operations, std::move(decimalSeparator), Options{}) {}
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    Session(rt::Operations& operations, std::string decimalSeparator, Options options);
+    Session(rt::Operations& operations, std::string decimalSeparator)
+        : Session(operations, std::move(decimalSeparator), Options{}) {}
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // ---- Start ----
     // Shows the start-up form, nothing computed or drawn; or, given a link, the window it
@@ -82,12 +86,19 @@ class Program {
     // it fits, or takes the largest that does.
     void screenChanged(std::string_view form);
 
+    // ---- What a runtime's tools and tests ask for ----
+    // Show and Unload of a form, as a handler asks for them.
+    void showForm(std::string_view form);
+    void unloadForm(std::string_view form);
+    // The program's zoom set to one of its steps, as the keys step it.
+    void zoomTo(double zoom);
+
     // ---- What a runtime reads ----
     bool ended() const { return ended_; }
     bool isLoaded(std::string_view form) const;
     std::vector<std::string_view> loadedForms() const;
     // The design of a form of the program's table, or nullptr.
-    static const rt::FormDesign* design(std::string_view form);
+    const rt::FormDesign* design(std::string_view form) const;
     int value(std::string_view form, std::string_view bar) const;
     std::string text(std::string_view form, std::string_view box) const;
     const std::vector<rt::Drawn>& drawing(std::string_view form) const;

@@ -1,4 +1,4 @@
-#include "program.h"
+#include "session.h"
 
 #include "forms.h"
 #include "integer.h"
@@ -12,7 +12,7 @@
 namespace app {
 
 // A loaded window, as the program keeps it.
-struct Program::Window : rt::Controls {
+struct Session::Window : rt::Controls {
     Window(const rt::FormClass& c, const std::string& separator)
         : formClass(c), rest(c.design), separator_(separator) {
         for (const rt::ControlDesign& control : c.design.controls) {
@@ -66,78 +66,78 @@ rt::TwipRect unite(const rt::TwipRect& a, const rt::TwipRect& b) {
 
 } // namespace
 
-Program::Program(rt::Operations& operations, std::string decimalSeparator, Options options)
+Session::Session(rt::Operations& operations, std::string decimalSeparator, Options options)
     : ops_(operations), separator_(std::move(decimalSeparator)), options_(options) {}
 
-Program::~Program() = default;
+Session::~Session() = default;
 
-const rt::FormDesign* Program::design(std::string_view form) {
-    const rt::FormClass* c = app::formClass(form);
+const rt::FormDesign* Session::design(std::string_view form) const {
+    const rt::FormClass* c = options_.formClass(form);
     return c ? &c->design : nullptr;
 }
 
-const rt::FormClass& Program::formClass(std::string_view form) const {
-    const rt::FormClass* c = app::formClass(form);
+const rt::FormClass& Session::formClass(std::string_view form) const {
+    const rt::FormClass* c = options_.formClass(form);
     if (!c) throw std::invalid_argument("no form named " + std::string(form));
     return *c;
 }
 
-Program::Window* Program::loaded(std::string_view form) {
+Session::Window* Session::loaded(std::string_view form) {
     const auto found = windows_.find(form);
     return found == windows_.end() ? nullptr : found->second.get();
 }
 
-const Program::Window* Program::loaded(std::string_view form) const {
+const Session::Window* Session::loaded(std::string_view form) const {
     const auto found = windows_.find(form);
     return found == windows_.end() ? nullptr : found->second.get();
 }
 
-bool Program::isLoaded(std::string_view form) const {
+bool Session::isLoaded(std::string_view form) const {
     return loaded(form) != nullptr;
 }
 
-std::vector<std::string_view> Program::loadedForms() const {
+std::vector<std::string_view> Session::loadedForms() const {
     std::vector<std::string_view> out;
     for (const auto& [name, w] : windows_)
         out.push_back(name);
     return out;
 }
 
-int Program::value(std::string_view form, std::string_view bar) const {
+int Session::value(std::string_view form, std::string_view bar) const {
     const Window* w = loaded(form);
     return w ? w->value(bar) : 0;
 }
 
-std::string Program::text(std::string_view form, std::string_view box) const {
+std::string Session::text(std::string_view form, std::string_view box) const {
     const Window* w = loaded(form);
     if (!w) return {};
     const auto found = w->boxes.find(box);
     return found == w->boxes.end() ? std::string() : found->second;
 }
 
-const std::vector<rt::Drawn>& Program::drawing(std::string_view form) const {
+const std::vector<rt::Drawn>& Session::drawing(std::string_view form) const {
     static const std::vector<rt::Drawn> none;
     const Window* w = loaded(form);
     return w ? w->drawing : none;
 }
 
-std::string Program::description(std::string_view form) const {
+std::string Session::description(std::string_view form) const {
     const Window* w = loaded(form);
     return w ? w->description : std::string();
 }
 
-rt::Fit Program::fit(std::string_view form) const {
+rt::Fit Session::fit(std::string_view form) const {
     const Window* w = loaded(form);
     return w ? w->fit : rt::Fit{};
 }
 
-std::string Program::link(std::string_view form) const {
+std::string Session::link(std::string_view form) const {
     const Window* w = loaded(form);
     if (!w || !isFigure(w->design())) return {};
     return linkOf(w->design(), [w](std::string_view bar) { return w->value(bar); });
 }
 
-std::vector<std::pair<std::string, std::string>> Program::values(std::string_view form) const {
+std::vector<std::pair<std::string, std::string>> Session::values(std::string_view form) const {
     const Window* w = loaded(form);
     if (!w) return {};
     return rt::valuesOf(w->design(), [w](std::string_view box) {
@@ -148,7 +148,7 @@ std::vector<std::pair<std::string, std::string>> Program::values(std::string_vie
 
 // ---- Inputs, one at a time ------------------------------------------------------------
 
-template <class F> void Program::input(F&& f) {
+template <class F> void Session::input(F&& f) {
     if (ended_) return;
     if (busy_) {
         waiting_.emplace_back(std::forward<F>(f));
@@ -164,7 +164,7 @@ template <class F> void Program::input(F&& f) {
     drain();
 }
 
-void Program::drain() {
+void Session::drain() {
     while (!waiting_.empty() && !ended_ && !busy_) {
         auto next = std::move(waiting_.front());
         waiting_.pop_front();
@@ -179,7 +179,7 @@ void Program::drain() {
     if (ended_) waiting_.clear();
 }
 
-void Program::start(std::string_view link) {
+void Session::start(std::string_view link) {
     const std::string text(link);
     input([this, text] {
         const Opening opening = readLink(text);
@@ -193,14 +193,14 @@ void Program::start(std::string_view link) {
             }
             carryOut(name, openingUpdate(opening, separator_));
         } else {
-            show(kStartupForm, {});
+            show(options_.startup, {});
         }
         if (!opening.problem.empty() && !ended_) ops_.tell(opening.problem);
         followLink();
     });
 }
 
-void Program::openLink(std::string_view link) {
+void Session::openLink(std::string_view link) {
     const std::string text(link);
     input([this, text] {
         // What is open gives way, without ending the program.
@@ -212,7 +212,7 @@ void Program::openLink(std::string_view link) {
     start(text);
 }
 
-void Program::moved(std::string_view form, std::string_view bar, int value, rt::Event how) {
+void Session::moved(std::string_view form, std::string_view bar, int value, rt::Event how) {
     input([this, f = std::string(form), b = std::string(bar), value, how] {
         Window* w = loaded(f);
         if (!w) return;
@@ -224,7 +224,7 @@ void Program::moved(std::string_view form, std::string_view bar, int value, rt::
     });
 }
 
-void Program::thumb(std::string_view form, std::string_view bar, bool held) {
+void Session::thumb(std::string_view form, std::string_view bar, bool held) {
     input([this, f = std::string(form), held] {
         Window* w = loaded(f);
         if (!w || w->thumbHeld == held) return;
@@ -236,7 +236,7 @@ void Program::thumb(std::string_view form, std::string_view bar, bool held) {
     (void)bar;
 }
 
-void Program::wheel(std::string_view form, std::string_view bar, int notches) {
+void Session::wheel(std::string_view form, std::string_view bar, int notches) {
     input([this, f = std::string(form), b = std::string(bar), notches] {
         const Window* w = loaded(f);
         const rt::ControlDesign* c = w ? controlOf(w->design(), b) : nullptr;
@@ -245,13 +245,13 @@ void Program::wheel(std::string_view form, std::string_view bar, int notches) {
     });
 }
 
-void Program::clicked(std::string_view form, std::string_view button) {
+void Session::clicked(std::string_view form, std::string_view button) {
     input([this, f = std::string(form), b = std::string(button)] {
         if (loaded(f)) run(f, b, rt::Event::Click);
     });
 }
 
-bool Program::key(std::string_view form, std::string_view focused, const rt::KeyPress& key,
+bool Session::key(std::string_view form, std::string_view focused, const rt::KeyPress& key,
                   bool selection) {
     if (ended_) return false;
     const Window* w = loaded(form);
@@ -267,23 +267,23 @@ bool Program::key(std::string_view form, std::string_view focused, const rt::Key
     return true;
 }
 
-void Program::menu(std::string_view form) {
+void Session::menu(std::string_view form) {
     input([this, f = std::string(form)] {
         if (loaded(f)) carryOut(f, rt::Answer{rt::Command::FigureMenu});
     });
 }
 
-void Program::command(std::string_view form, rt::Command command) {
+void Session::command(std::string_view form, rt::Command command) {
     input([this, f = std::string(form), command] {
         if (loaded(f)) carryOut(f, rt::Answer{command});
     });
 }
 
-void Program::closed(std::string_view form) {
+void Session::closed(std::string_view form) {
     input([this, f = std::string(form)] { unload(f); });
 }
 
-void Program::activated(std::string_view form) {
+void Session::activated(std::string_view form) {
     input([this, f = std::string(form)] {
         const Window* w = loaded(f);
         // The window being worked comes up beneath its dialogs.
@@ -291,7 +291,7 @@ void Program::activated(std::string_view form) {
     });
 }
 
-void Program::resized(std::string_view form, int width, int height) {
+void Session::resized(std::string_view form, int width, int height) {
     input([this, f = std::string(form), width, height] {
         Window* w = loaded(f);
         if (!w) return;
@@ -301,7 +301,7 @@ void Program::resized(std::string_view form, int width, int height) {
     });
 }
 
-void Program::timerDue(std::string_view form) {
+void Session::timerDue(std::string_view form) {
     input([this, f = std::string(form)] {
         Window* w = loaded(f);
         if (!w) return;
@@ -313,7 +313,26 @@ void Program::timerDue(std::string_view form) {
     });
 }
 
-void Program::screenChanged(std::string_view form) {
+void Session::showForm(std::string_view form) {
+    input([this, f = std::string(form)] { show(f, {}); });
+}
+
+void Session::unloadForm(std::string_view form) {
+    input([this, f = std::string(form)] { unload(f); });
+}
+
+void Session::zoomTo(double zoom) {
+    input([this, zoom] {
+        if (zoom == zoom_) return;
+        zoom_ = zoom;
+        ops_.zoomed(zoom_);
+        if (options_.placesWindows)
+            for (const std::string_view form : loadedForms())
+                applyZoom(form);
+    });
+}
+
+void Session::screenChanged(std::string_view form) {
     input([this, f = std::string(form)] {
         if (loaded(f) && options_.placesWindows) applyZoom(f);
     });
@@ -321,7 +340,7 @@ void Program::screenChanged(std::string_view form) {
 
 // ---- Carrying out ---------------------------------------------------------------------
 
-void Program::run(std::string_view form, std::string_view control, rt::Event event) {
+void Session::run(std::string_view form, std::string_view control, rt::Event event) {
     Window* w = loaded(form);
     if (!w) return;
     const rt::Handler* handler = w->formClass.handlerFor(control, event);
@@ -329,7 +348,7 @@ void Program::run(std::string_view form, std::string_view control, rt::Event eve
     carryOut(form, (*handler)(*w));
 }
 
-void Program::carryOut(std::string_view form, const rt::Update& update) {
+void Session::carryOut(std::string_view form, const rt::Update& update) {
     const std::string name(form);
     // What the window's drawing covered when last painted; whether it has changed since.
     const auto extent = [this, &name]() -> std::optional<rt::TwipRect> {
@@ -393,7 +412,7 @@ void Program::carryOut(std::string_view form, const rt::Update& update) {
     repaint();
 }
 
-void Program::carryOut(std::string_view form, const rt::Answer& answer) {
+void Session::carryOut(std::string_view form, const rt::Answer& answer) {
     const std::string name(form);
     switch (answer.command) {
     case rt::Command::None:
@@ -427,7 +446,7 @@ void Program::carryOut(std::string_view form, const rt::Answer& answer) {
     }
 }
 
-void Program::setBar(std::string_view form, std::string_view bar, int value) {
+void Session::setBar(std::string_view form, std::string_view bar, int value) {
     Window* w = loaded(form);
     const rt::ControlDesign* c = w ? controlOf(w->design(), bar) : nullptr;
     if (!c) return;
@@ -440,11 +459,11 @@ void Program::setBar(std::string_view form, std::string_view bar, int value) {
     run(form, bar, rt::Event::Change);
 }
 
-void Program::barMoved(Window& w, std::string_view) {
+void Session::barMoved(Window& w, std::string_view) {
     ops_.startTimer(w.design().name, w.rest.moved());
 }
 
-void Program::show(std::string_view form, std::string_view inPlaceOf) {
+void Session::show(std::string_view form, std::string_view inPlaceOf) {
     const rt::FormClass& c = formClass(form);
     const std::string name(form);
     const bool fresh = !loaded(name);
@@ -463,7 +482,7 @@ void Program::show(std::string_view form, std::string_view inPlaceOf) {
     }
 }
 
-void Program::unload(std::string_view form) {
+void Session::unload(std::string_view form) {
     const std::string name(form);
     Window* w = loaded(name);
     if (!w) return;
@@ -478,40 +497,40 @@ void Program::unload(std::string_view form) {
     if (desk_.empty() && !quietEnd_) end();
 }
 
-void Program::end() {
+void Session::end() {
     if (ended_) return;
     ended_ = true;
     windows_.clear();
     ops_.end();
 }
 
-void Program::fail(const std::exception& error) {
+void Session::fail(const std::exception& error) {
     if (ended_) return;
     ops_.fail(error.what());
     end();
 }
 
-void Program::keepDialogsAbove() {
+void Session::keepDialogsAbove() {
     const std::string_view worked = desk_.worked();
     for (const std::string_view dialog : desk_.dialogs())
         ops_.keepAbove(dialog, worked);
 }
 
-void Program::followLink() {
+void Session::followLink() {
     const std::string_view worked = desk_.worked();
     ops_.showLink(worked.empty() ? std::string() : link(worked));
 }
 
 // ---- Zoom and placement ---------------------------------------------------------------
 
-rt::WindowPlace Program::sized(const rt::FormDesign& d, double base, double zoom) {
+rt::WindowPlace Session::sized(const rt::FormDesign& d, double base, double zoom) {
     // A main window may be maximised or resized, never below its design; a dialog is fixed.
     const rt::ScreenRect size = rt::zoomedClient(d, zoom * base);
     const rt::ScreenRect least = rt::zoomedClient(d, base);
     return {0, 0, size.width, size.height, d.kind == rt::FormKind::Main, least.width, least.height};
 }
 
-bool Program::fitsAt(std::string_view form, double zoom) const {
+bool Session::fitsAt(std::string_view form, double zoom) const {
     const Window* w = loaded(form);
     if (!w) return true;
     const double base = ops_.pixelsPerLogical(form);
@@ -523,11 +542,11 @@ bool Program::fitsAt(std::string_view form, double zoom) const {
            needed.height + frame.height - client.height <= room.height;
 }
 
-double Program::fittingZoom(std::string_view form) const {
+double Session::fittingZoom(std::string_view form) const {
     return rt::openingZoom(options_.zoomSteps, zoom_, [&](double z) { return fitsAt(form, z); });
 }
 
-void Program::placeNew(std::string_view form, std::string_view inPlaceOf) {
+void Session::placeNew(std::string_view form, std::string_view inPlaceOf) {
     Window& w = *loaded(form);
     const double base = ops_.pixelsPerLogical(form);
     w.zoom = fittingZoom(form);
@@ -559,7 +578,7 @@ void Program::placeNew(std::string_view form, std::string_view inPlaceOf) {
     ops_.layOut(form, w.fit);
 }
 
-void Program::applyZoom(std::string_view form) {
+void Session::applyZoom(std::string_view form) {
     Window& w = *loaded(form);
     const double base = ops_.pixelsPerLogical(form);
     if (!ops_.maximised(form)) {
@@ -579,7 +598,7 @@ void Program::applyZoom(std::string_view form) {
     ops_.layOut(form, w.fit);
 }
 
-void Program::stepZoom(rt::ZoomAsk ask) {
+void Session::stepZoom(rt::ZoomAsk ask) {
     // A larger step at which some window would not fit its screen is not taken.
     const double next = rt::nextZoom(options_.zoomSteps, zoom_, ask, [this](double z) {
         if (!options_.placesWindows) return true;

@@ -440,9 +440,10 @@ void Session::carryOut(std::string_view form, const rt::Answer& answer) {
             ops_.openMenu(name, rt::figureMenu(w->design(), options_.opensLinks));
         return;
     case rt::Command::CopyLink:
-        return ops_.copyText(link(name));
+        return ops_.copyLink(link(name));
     case rt::Command::OpenLinksHere:
-        return ops_.openLinksHere();
+        if (ops_.openLinksHere()) ops_.tell(rt::kLinksOpenHere);
+        return;
     }
 }
 

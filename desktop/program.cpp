@@ -121,8 +121,8 @@ void Program::printFigure(std::string_view name) {
     printWithDialog(form(name));
 }
 
-void Program::copyText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(app::schemeLink(text)));
+void Program::copyLink(const std::string& link) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(app::schemeLink(link)));
 }
 
 void Program::place(std::string_view name, const rt::WindowPlace& place) {

@@ -58,7 +58,7 @@ class Program : public rt::Operations {
     void copyFigure(std::string_view form) override;
     void saveFigure(std::string_view form) override;
     void printFigure(std::string_view form) override;
-    void copyText(const std::string& text) override;
+    void copyLink(const std::string& link) override;
     void place(std::string_view form, const rt::WindowPlace& place) override;
     void layOut(std::string_view form, const rt::Fit& fit) override;
     rt::ScreenRect frame(std::string_view form) override;

@@ -111,6 +111,12 @@ std::string_view name(Command command) {
     return kCommandNames[static_cast<int>(command)];
 }
 
+std::optional<Command> commandNamed(std::string_view text) {
+    for (std::size_t i = 0; i < std::size(kCommandNames); ++i)
+        if (kCommandNames[i] == text) return static_cast<Command>(i);
+    return std::nullopt;
+}
+
 Answer answerKey(const FormDesign& form, const Focus& focus, const KeyPress& k) {
     const ControlDesign* focused = focus.control;
     // The zoom, in every window, on the main keys or the keypad.

@@ -74,6 +74,7 @@ enum class Command {
     OpenLinksHere, // the system to open the program's links with this program
 };
 std::string_view name(Command command);
+std::optional<Command> commandNamed(std::string_view name);
 
 struct Answer {
     Command command = Command::None;
@@ -182,6 +183,10 @@ ScreenRect resizedOnScreen(const ScreenRect& frame, int width, int height,
 int fontPixels(double scale);
 
 // ---- Looks ---------------------------------------------------------------------------
+
+// The program's font, in every window, on the drawing and on paper (the editions carry it
+// or take it from the system: Debian's fonts-dejavu-extra).
+inline constexpr const char* kFontName = "DejaVu Sans Condensed";
 
 // The ring round the focused bar, box or button: amber, 2 logical pixels at zoom 1 and as
 // much wider as the window is zoomed.

@@ -68,13 +68,15 @@ class Operations {
     // keyboard; the entry chosen comes back as Program::command.
     virtual void openMenu(std::string_view form, const std::vector<MenuEntry>& entries) = 0;
     // The worksheet: the figure and its values onto the clipboard, into a file the person
-    // names (suggested: pictureFileName), onto paper (the printed page's plan); a text onto
-    // the clipboard; the system asked to open the program's links with it.
+    // names (suggested: pictureFileName), onto paper (the printed page's plan); the window's
+    // link onto the clipboard, as the runtime carries links (the program's scheme, a web
+    // address); the system asked to open the program's links with it.
     virtual void copyFigure(std::string_view form) = 0;
     virtual void saveFigure(std::string_view form) = 0;
     virtual void printFigure(std::string_view form) = 0;
-    virtual void copyText(const std::string& text) = 0;
-    virtual void openLinksHere() {}
+    virtual void copyLink(const std::string& link) = 0;
+    // True when the system now opens the program's links with it.
+    virtual bool openLinksHere() { return false; }
     // The link of the window being worked has changed (empty: the menu), for a runtime that
     // shows it, as the page's address does.
     virtual void showLink(const std::string&) {}

@@ -1,318 +1,308 @@
-// The program's entry points for the page's forms runtime: every form class (its stored
-// design and the events its table answers) as JSON; one run of a handler, whose update
-// comes back as JSON; and what a screen reader is told and the raster, as the core says.
+// The page's runtime and the program, across the WebAssembly boundary. The page calls an
+// entry point with its arguments as emscripten's ccall passes them (strings and numbers:
+// nothing for the core to parse); every answer is one JSON document made by respond():
+// {"ops": [...], "worked": the window being worked} with the operations the program asks
+// of the page, in order (each an array: its name, then its arguments), and whatever the
+// entry point returns besides; or
+// {"error": "..."} when the call was not understood (an unknown form or control, a value
+// that is no bar's, a session not started), which changes nothing.
 #include "forms.h"
-#include "integer.h"
 #include "interaction.h"
 #include "json.h"
 #include "link.h"
 #include "picture.h"
 #include "raster.h"
+#include "session.h"
 #include "spoken.h"
 
-#include <deque>
 #include <emscripten/emscripten.h>
-#include <map>
-#include <optional>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-void writeControl(web::Json& j, const rt::ControlDesign& c) {
-    j.beginObject();
-    j.key("kind").string(rt::name(c.kind));
-    j.key("name").string(c.name);
-    j.key("left").number(c.left).key("top").number(c.top);
-    j.key("width").number(c.width).key("height").number(c.height);
-    j.key("tabIndex").number(c.tabIndex);
-    // Where it stands in the design's pixels, as every edition rounds them.
-    j.key("px").beginArray();
-    for (const int twips : {c.left, c.top, c.width, c.height})
-        j.number(rt::scaledPixels(twips, 1));
-    j.endArray();
-    j.key("text").string(c.text);
-    j.key("min").number(c.min).key("max").number(c.max).key("value").number(c.value);
-    j.key("unit").string(rt::name(c.unit));
-    j.key("picture").string(c.picture);
-    j.key("toolTip").string(c.toolTip);
-    j.key("accessibleName").string(rt::spokenName(c));
-    // What a screen reader adds about a long bar.
-    j.key("description")
-        .string(c.kind == rt::ControlKind::ScrollBar && rt::isLongBar(c.min, c.max)
-                    ? rt::kLongBarHint
-                    : "");
-    j.key("backColor").number(c.backColor).key("foreColor").number(c.foreColor);
-    j.endObject();
-}
-
-void writeForm(web::Json& j, const rt::FormClass& f) {
-    const rt::FormDesign& d = f.design;
-    j.beginObject();
-    j.key("name").string(d.name);
-    j.key("caption").string(d.caption);
-    j.key("width").number(d.width).key("height").number(d.height);
-    j.key("backColor").number(d.backColor).key("foreColor").number(d.foreColor);
-    j.key("foreIsHighlightedText").boolean(d.foreIsHighlightedText);
-    j.key("kind").string(rt::name(d.kind));
-    j.key("description").string(d.figure.empty() ? "" : rt::describeEmpty(d));
-    j.key("px").beginArray().number(rt::scaledPixels(d.width, 1));
-    j.number(rt::scaledPixels(d.height, 1)).endArray();
-    // The controls from the bottom of the stack up; the keys reach them in tab order.
-    j.key("controls").beginArray();
-    for (const rt::ControlDesign* c : rt::stackingOrder(d))
-        writeControl(j, *c);
-    j.endArray();
-    j.key("menu").beginArray(); // the figure's context menu: [command, text]
-    for (const rt::MenuEntry& entry : rt::figureMenu(d))
-        j.beginArray().string(rt::name(entry.command)).string(entry.text).endArray();
-    j.endArray();
-    // How a pupil comes to the window and goes back (for whoever scripts the page).
-    const app::Way way = app::wayTo(d.name);
-    j.key("way").beginObject().key("from").string(way.from).key("opens").string(way.opens);
-    j.key("back").string(way.back).endObject();
-    j.key("tabOrder").beginArray();
-    for (const rt::ControlDesign* c : rt::tabOrder(d))
-        j.string(c->name);
-    j.endArray();
-    j.key("events").beginArray();
-    for (const rt::EventHandler& h : f.handlers)
-        j.beginArray().string(h.control).string(rt::name(h.event)).endArray();
-    j.endArray();
-    j.endObject();
-}
-
-// The "name=value" lines the page sends (bar values, box texts), in order.
-std::vector<std::pair<std::string_view, std::string_view>> pairs(std::string_view text) {
-    std::vector<std::pair<std::string_view, std::string_view>> out;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        const auto eq = line.find('=');
-        out.emplace_back(line.substr(0, eq), line.substr(eq + 1));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    }
-    return out;
-}
-
-// The bar values the page sends.
-class PageControls : public rt::Controls {
-  public:
-    PageControls(std::string_view values, std::string_view separator)
-        : values_(pairs(values)), separator_(separator) {}
-    int value(std::string_view bar) const override {
-        for (const auto& [name, value] : values_)
-            if (name == bar) return std::stoi(std::string(value));
-        throw std::out_of_range("no bar named " + std::string(bar));
-    }
-    std::string_view decimalSeparator() const override { return separator_; }
-
-  private:
-    std::vector<std::pair<std::string_view, std::string_view>> values_;
-    std::string_view separator_;
+// A call the page made that the program cannot take.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
-std::string hexColour(std::uint32_t rgb) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out = "#";
-    for (int shift = 20; shift >= 0; shift -= 4)
-        out += digits[(rgb >> shift) & 0xF];
-    return out;
-}
+// The operations, written as they are asked for: what the page carries out.
+class PageOperations : public rt::Operations {
+  public:
+    web::Json* out = nullptr;
 
-std::string result;
-std::vector<int> rects;
-std::map<std::string, rt::Rest, std::less<>> rests; // each window's, made on first use
-rt::Desk desk;
-std::map<std::string, std::vector<rt::Drawn>, std::less<>> drawings; // each loaded window's
-
-// An update's steps, and the window's drawing as they leave it where they draw: what the
-// page carries out and paints.
-void writeUpdate(web::Json& j, const rt::FormClass& f, const rt::Update& u) {
-    j.key("steps").beginArray();
-    for (const rt::Step& s : u.steps())
-        web::writeStep(j, s);
-    j.endArray();
-    std::vector<rt::Drawn>& drawing = drawings[std::string(f.name())];
-    bool drawn = false;
-    for (const rt::Step& s : u.steps())
-        drawn = rt::drawStep(drawing, s, f.design.foreColor) || drawn;
-    if (!drawn) return;
-    j.key("drawing").beginArray();
-    for (const rt::Drawn& d : drawing) {
-        j.beginArray().string(d.kind == rt::Drawn::Line     ? "Line"
-                              : d.kind == rt::Drawn::Circle ? "Circle"
-                                                            : "Text");
-        j.coordinate(d.x1).coordinate(d.y1).coordinate(d.x2).coordinate(d.y2).number(d.colour);
-        j.string(d.text).endArray();
+    void load(const rt::FormDesign& d) override { op("load").string(d.name).endArray(); }
+    void show(std::string_view form) override { op("show").string(form).endArray(); }
+    void unload(std::string_view form) override { op("unload").string(form).endArray(); }
+    void end() override { op("end").endArray(); }
+    void beep() override { op("beep").endArray(); }
+    void setText(std::string_view form, std::string_view box, const std::string& text) override {
+        op("setText").string(form).string(box).string(text).endArray();
     }
-    j.endArray();
+    // The drawing as the program keeps it comes with the repaint (the page works out its
+    // own footprint in device pixels from it).
+    void repaint(std::string_view form, const rt::TwipRect&) override;
+    void setBar(std::string_view form, std::string_view bar, int value) override {
+        op("setBar").string(form).string(bar).number(value).endArray();
+    }
+    void focus(std::string_view form, std::string_view control) override {
+        op("focus").string(form).string(control).endArray();
+    }
+    void describe(std::string_view form, const std::string& text) override {
+        op("describe").string(form).string(text).endArray();
+    }
+    void announce(std::string_view form, const std::string& text) override {
+        op("announce").string(form).string(text).endArray();
+    }
+    void tell(const std::string& message) override { op("tell").string(message).endArray(); }
+    void fail(const std::string& message) override { op("fail").string(message).endArray(); }
+    void startTimer(std::string_view form, int ms) override {
+        op("startTimer").string(form).number(ms).endArray();
+    }
+    void keepAbove(std::string_view dialog, std::string_view above) override {
+        op("keepAbove").string(dialog).string(above).endArray();
+    }
+    void openMenu(std::string_view form, const std::vector<rt::MenuEntry>& entries) override {
+        op("openMenu").string(form).beginArray();
+        for (const rt::MenuEntry& e : entries)
+            out->beginArray().string(rt::name(e.command)).string(e.text).endArray();
+        out->endArray().endArray();
+    }
+    void copyFigure(std::string_view form) override { op("copyFigure").string(form).endArray(); }
+    void saveFigure(std::string_view form) override { op("saveFigure").string(form).endArray(); }
+    void printFigure(std::string_view form) override { op("printFigure").string(form).endArray(); }
+    void copyLink(const std::string& link) override { op("copyLink").string(link).endArray(); }
+    void showLink(const std::string& link) override {
+        op("showLink").string(link).string(app::percentEncoded(link)).endArray();
+    }
+    void zoomed(double zoom) override { op("zoomed").real(zoom).endArray(); }
+    // (the page lays its windows out on the viewport itself: asked nothing of these)
+    void place(std::string_view, const rt::WindowPlace&) override {}
+    void layOut(std::string_view, const rt::Fit&) override {}
+    rt::ScreenRect frame(std::string_view) override { return {}; }
+    rt::ScreenRect client(std::string_view) override { return {}; }
+    rt::ScreenRect available(std::string_view) override { return {}; }
+    bool maximised(std::string_view) override { return false; }
+
+  private:
+    web::Json& op(const char* name) { return out->beginArray().string(name); }
+};
+
+PageOperations page;
+std::unique_ptr<app::Session> session;
+std::string answer;
+
+void PageOperations::repaint(std::string_view form, const rt::TwipRect&) {
+    op("repaint").string(form);
+    web::writeDrawing(*out, session->drawing(form));
+    out->endArray();
 }
 
-rt::Rest& restOf(const char* form) {
-    auto found = rests.find(std::string_view(form));
-    if (found == rests.end()) found = rests.emplace(form, app::formClass(form)->design).first;
-    return found->second;
+app::Session& started() {
+    if (!session) throw Refused("the session has not started");
+    return *session;
+}
+
+const rt::FormDesign& formNamed(std::string_view form) {
+    const rt::FormClass* f = app::formClass(form);
+    if (!f) throw Refused("no form named " + std::string(form));
+    return f->design;
+}
+
+const rt::ControlDesign& controlNamed(std::string_view form, std::string_view name,
+                                      rt::ControlKind kind) {
+    for (const rt::ControlDesign& c : formNamed(form).controls)
+        if (c.name == name && c.kind == kind) return c;
+    throw Refused("no " + std::string(rt::name(kind)) + " " + std::string(name) + " in " +
+                  std::string(form));
+}
+
+// The one way every entry point answers: the operations `call` asked for, and what
+// `more` writes besides; or what was not understood.
+const char* respond(const std::function<void()>& call,
+                    const std::function<void(web::Json&)>& more = {}) {
+    web::Json j;
+    j.beginObject();
+    try {
+        web::Json ops;
+        ops.beginArray();
+        page.out = &ops;
+        call();
+        page.out = nullptr;
+        ops.endArray();
+        j.key("ops").raw(ops.text());
+        // The window being worked, which the page fits to its viewport.
+        j.key("worked").string(session && !session->ended() ? session->worked() : "");
+        if (more) more(j);
+    } catch (const std::exception& e) {
+        page.out = nullptr;
+        j = web::Json();
+        j.beginObject().key("error").string(e.what());
+    }
+    j.endObject();
+    answer = j.text();
+    return answer.c_str();
+}
+
+std::string_view text(const char* s) {
+    return s ? std::string_view(s) : std::string_view();
 }
 
 } // namespace
 
 extern "C" {
 
-// {"startup": "Form1", "version": "...", "forms": [{name, caption, width, height, colours,
-// controls: [...], events: [[control, event], ...]}, ...]}
+// The program's table as the page builds its windows from it: {"startup", "version",
+// "forms": [{name, caption, size, colours, controls, menu, way, tabOrder}], the worksheet's
+// words, the printed page's measures, the focus ring}.
 EMSCRIPTEN_KEEPALIVE const char* schimatios_program() {
-    web::Json j;
-    j.beginObject();
-    j.key("startup").string(app::kStartupForm);
-    j.key("version").string(app::kVersion);
-    j.key("twipsPerPixel").number(rt::kTwipsPerPixel);
-    // The worksheet commands' names, and the resolution of a picture for paper.
-    j.key("worksheet").beginObject();
-    j.key("copy").string(rt::kCopyFigure).key("save").string(rt::kSaveFigure);
-    j.key("print").string(rt::kPrintFigure).key("svg").string(rt::kSaveSvg);
-    j.key("png").string(rt::kSavePng).key("dpi").number(rt::kPaperDpi);
-    j.endObject();
-    // The printed page's measures, for the page's print style (taken at build time).
-    const rt::PrintedPage& page = rt::kPrintedPage;
-    j.key("printedPage").beginObject();
-    j.key("marginMm").number(page.marginMm).key("captionPt").number(page.captionPt);
-    j.key("afterCaptionPt").number(page.afterCaptionPt);
-    j.key("afterFigurePt").number(page.afterFigurePt).key("valuesPt").number(page.valuesPt);
-    j.key("linkPt").number(page.linkPt).key("afterLinkPt").number(page.afterLinkPt);
-    j.key("qrMm").number(page.qrMm);
-    j.key("columnGapPt").number(page.columnGapPt).key("rowGapPt").number(page.rowGapPt);
-    j.endObject();
-    j.key("focusRing").string(hexColour(rt::kFocusRingColour));
-    j.key("figures").beginArray(); // the figure windows, as the menu shows them
-    for (const rt::FormClass* f : app::figureClasses())
-        j.string(f->name());
-    j.endArray();
-    j.key("forms").beginArray();
-    for (const rt::FormClass* f : app::formClasses())
-        writeForm(j, *f);
-    j.endArray();
-    j.endObject();
-    result = j.text();
-    return result.c_str();
+    return respond([] {}, [](web::Json& j) { web::writeProgram(j); });
 }
 
-// Runs the form's handler for the control's event with the given bar values and returns
-// {"steps": [[kind, name, text, x1, y1, x2, y2, colour], ...], "drawing": [[kind, x1, y1,
-// x2, y2, colour, text], ...]} (the drawing only where the steps draw), or {"error":
-// number, "message": text} for a runtime error.
-EMSCRIPTEN_KEEPALIVE const char* schimatios_run(const char* form, const char* control,
-                                                const char* event, const char* values,
-                                                const char* separator) {
-    web::Json j;
-    j.beginObject();
-    try {
-        const rt::FormClass* f = app::formClass(form);
-        const std::optional<rt::Event> e = rt::eventNamed(event);
-        const rt::Handler* h = f && e ? f->handlerFor(control, *e) : nullptr;
-        const rt::Update u = h ? (*h)(PageControls(values, separator)) : rt::Update{};
-        if (f)
-            writeUpdate(j, *f, u);
-        else
-            j.key("steps").beginArray().endArray();
-    } catch (const rt::RuntimeError& error) {
-        j.key("error").number(error.number()).key("message").string(error.what());
-    }
-    j.endObject();
-    result = j.text();
-    return result.c_str();
+// Starts the session: the menu, or the window a link names (the address's fragment).
+EMSCRIPTEN_KEEPALIVE const char* schimatios_start(const char* link, const char* separator) {
+    return respond([&] {
+        if (session && !session->ended()) throw Refused("the session has started already");
+        session = std::make_unique<app::Session>(
+            page, std::string(text(separator)),
+            app::Session::Options{.zoomSteps = rt::kPageZoomSteps, .placesWindows = false});
+        session->start(text(link));
+    });
 }
 
-// What a link opens: {"form": the figure or "" for the menu, "values": [[bar, value], ...],
-// "problem": what was not understood, "steps", "drawing": what the window then shows}.
-EMSCRIPTEN_KEEPALIVE const char* schimatios_open_link(const char* text, const char* separator) {
-    const app::Opening opening = app::readLink(text);
-    web::Json j;
-    j.beginObject();
-    j.key("form").string(opening.form ? opening.form->name() : "");
-    j.key("values").beginArray();
-    for (const auto& [bar, value] : opening.values)
-        j.beginArray().string(bar).number(value).endArray();
-    j.endArray();
-    j.key("problem").string(opening.problem);
-    try {
-        if (opening.form) {
-            drawings.erase(std::string(opening.form->name())); // a window opened afresh
-            writeUpdate(j, *opening.form, app::openingUpdate(opening, separator));
-        }
-    } catch (const rt::RuntimeError& error) {
-        j.key("error").number(error.number()).key("message").string(error.what());
-    }
-    j.endObject();
-    result = j.text();
-    return result.c_str();
+// A link opened while the page is up (its address changed by hand): in place of what is
+// open.
+EMSCRIPTEN_KEEPALIVE const char* schimatios_open_link(const char* link) {
+    return respond([&] { started().openLink(text(link)); });
 }
 
-// A figure window's link at its bars' values ("bar=value" lines): {"link": as a person
-// reads it, "encoded": as an address carries it, "scheme": the program's own}.
-EMSCRIPTEN_KEEPALIVE const char* schimatios_link_of(const char* form, const char* values) {
-    web::Json j;
-    j.beginObject();
-    if (const rt::FormClass* f = app::formClass(form); f && !f->design.figure.empty()) {
-        const PageControls bars(values, ".");
-        const std::string link =
-            app::linkOf(f->design, [&](std::string_view b) { return bars.value(b); });
-        j.key("link").string(link).key("encoded").string(app::percentEncoded(link));
-        j.key("scheme").string(app::schemeLink(link));
-        j.key("readableScheme").string(app::readableSchemeLink(link));
-    }
-    j.endObject();
-    result = j.text();
-    return result.c_str();
+// A bar moved by the person: dragged (scroll 1) or by an arrow or the trough (0).
+EMSCRIPTEN_KEEPALIVE const char* schimatios_moved(const char* form, const char* bar, int value,
+                                                  int scroll) {
+    return respond([&] {
+        const rt::ControlDesign& c =
+            controlNamed(text(form), text(bar), rt::ControlKind::ScrollBar);
+        if (value < c.min || value > c.max)
+            throw Refused(std::to_string(value) + " is beyond " + std::string(c.name));
+        started().moved(text(form), text(bar), value,
+                        scroll ? rt::Event::Scroll : rt::Event::Change);
+    });
 }
 
-// What a bar's value reads as, in the units its box shows.
+EMSCRIPTEN_KEEPALIVE const char* schimatios_thumb(const char* form, const char* bar, int held) {
+    return respond([&] {
+        controlNamed(text(form), text(bar), rt::ControlKind::ScrollBar);
+        started().thumb(text(form), text(bar), held != 0);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* schimatios_wheel(const char* form, const char* bar, int notches) {
+    return respond([&] {
+        controlNamed(text(form), text(bar), rt::ControlKind::ScrollBar);
+        started().wheel(text(form), text(bar), notches);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* schimatios_clicked(const char* form, const char* button) {
+    return respond([&] {
+        controlNamed(text(form), text(button), rt::ControlKind::Button);
+        started().clicked(text(form), text(button));
+    });
+}
+
+// A key ("Ctrl+ArrowDown") in a window, with the focus on a control ("" for none) and text
+// selected in a box or not: {"ops", "taken": whether the program took it}.
+EMSCRIPTEN_KEEPALIVE const char* schimatios_key(const char* form, const char* focused,
+                                                const char* key, int selection) {
+    bool taken = false;
+    return respond(
+        [&] {
+            formNamed(text(form));
+            // (a key the program has no name for is a key like any other: not its own)
+            const rt::KeyPress press = rt::keyPressNamed(text(key)).value_or(rt::KeyPress{});
+            taken = started().key(text(form), text(focused), press, selection != 0);
+        },
+        [&](web::Json& j) { j.key("taken").boolean(taken); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* schimatios_menu(const char* form) {
+    return respond([&] {
+        formNamed(text(form));
+        started().menu(text(form));
+    });
+}
+
+// An entry of the figure's menu chosen, by its command's name ("CopyFigure").
+EMSCRIPTEN_KEEPALIVE const char* schimatios_command(const char* form, const char* command) {
+    return respond([&] {
+        formNamed(text(form));
+        const std::optional<rt::Command> c = rt::commandNamed(text(command));
+        if (!c) throw Refused("no command named " + std::string(text(command)));
+        started().command(text(form), *c);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* schimatios_closed(const char* form) {
+    return respond([&] {
+        formNamed(text(form));
+        started().closed(text(form));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* schimatios_timer(const char* form) {
+    return respond([&] {
+        formNamed(text(form));
+        started().timerDue(text(form));
+    });
+}
+
+// What a window shows, for the page to read: {"link":
+// the form's link as a person reads it, as an address carries it, after the program's
+// scheme, and as paper shows that; "values": its boxes by spoken name; "file": the name a
+// saved picture takes (with `extension`); "picture": its drawing as SVG, for paper or as
+// on screen, in its colours}.
+EMSCRIPTEN_KEEPALIVE const char* schimatios_window(const char* form, const char* extension,
+                                                   int paper, int back, int fore) {
+    return respond([] {},
+                   [&](web::Json& j) {
+                       const rt::FormDesign& d = formNamed(text(form));
+                       app::Session& s = started();
+                       const std::string link = s.link(d.name);
+                       j.key("link").beginObject().key("link").string(link);
+                       j.key("encoded").string(app::percentEncoded(link));
+                       j.key("scheme").string(app::schemeLink(link));
+                       j.key("readableScheme").string(app::readableSchemeLink(link)).endObject();
+                       j.key("values").string(rt::valuesText(s.values(d.name)));
+                       j.key("file").string(rt::pictureFileName(d, text(extension)));
+                       j.key("picture").string(rt::svgOf(
+                           s.drawing(d.name), paper ? rt::Colouring::Paper : rt::Colouring::Screen,
+                           static_cast<std::uint32_t>(back), static_cast<std::uint32_t>(fore),
+                           s.description(d.name)));
+                   });
+}
+
+// A bar's value as a screen reader says it, in the units its box shows: {"ops", "said"}.
 EMSCRIPTEN_KEEPALIVE const char* schimatios_spoken(const char* form, const char* bar, int value,
                                                    const char* separator) {
-    result.clear();
-    if (const rt::FormClass* f = app::formClass(form))
-        for (const rt::ControlDesign& c : f->design.controls)
-            if (c.name == bar) result = rt::spokenValue(c.unit, value, separator);
-    return result.c_str();
-}
-
-// The window's drawing as an SVG document, for paper or as on screen.
-EMSCRIPTEN_KEEPALIVE const char* schimatios_picture(const char* form, int paper, int back, int fore,
-                                                    const char* description) {
-    const auto found = drawings.find(std::string_view(form));
-    result =
-        rt::svgOf(found == drawings.end() ? std::vector<rt::Drawn>{} : found->second,
-                  paper ? rt::Colouring::Paper : rt::Colouring::Screen,
-                  static_cast<std::uint32_t>(back), static_cast<std::uint32_t>(fore), description);
-    return result.c_str();
-}
-
-// The form's boxes, each by its spoken name and its text ("box=text" lines given), a line
-// a box, tab between: what a teacher copies or prints beside the figure.
-EMSCRIPTEN_KEEPALIVE const char* schimatios_values(const char* form, const char* texts) {
-    const auto given = pairs(texts);
-    result.clear();
-    if (const rt::FormClass* f = app::formClass(form))
-        result = rt::valuesText(rt::valuesOf(f->design, [&](std::string_view box) {
-            for (const auto& [name, text] : given)
-                if (name == box) return std::string(text);
-            return std::string();
-        }));
-    return result.c_str();
-}
-
-// The name a saved picture of the form takes: "ΤΡΑΠΕΖΙΟ.svg".
-EMSCRIPTEN_KEEPALIVE const char* schimatios_file_name(const char* form, const char* extension) {
-    result.clear();
-    if (const rt::FormClass* f = app::formClass(form))
-        result = rt::pictureFileName(f->design, extension);
-    return result.c_str();
+    std::string said;
+    return respond(
+        [&] {
+            const rt::ControlDesign& c =
+                controlNamed(text(form), text(bar), rt::ControlKind::ScrollBar);
+            said = rt::spokenValue(c.unit, value, text(separator));
+        },
+        [&](web::Json& j) { j.key("said").string(said); });
 }
 
 // The device pixels a line (x1, y1)-(x2, y2) or a circle about (x1, y1) of radius x2 sets
-// with a pen `pen` pixels wide on a width × height canvas: [count, x, y, w, h, ...].
+// with a pen `pen` pixels wide on a width × height canvas: [count, x, y, w, h, ...], in the
+// core's memory (read in place: it is called for every item of every repaint).
 EMSCRIPTEN_KEEPALIVE const int* schimatios_raster(int circle, double x1, double y1, double x2,
                                                   double y2, int pen, int width, int height) {
+    static std::vector<int> rects;
     std::vector<rt::PixelRect> out;
     if (circle)
         rt::rasterCircle(x1, y1, x2, pen, width, height, out);
@@ -324,84 +314,16 @@ EMSCRIPTEN_KEEPALIVE const int* schimatios_raster(int circle, double x1, double 
     return rects.data();
 }
 
-// What a key does in a window: {"command": "MoveBar", "value": 5, "control": "hsbpleyra"}.
-// `key` as "Ctrl+ArrowDown"; `focused` the control that has the focus, or "".
-EMSCRIPTEN_KEEPALIVE const char* schimatios_key(const char* form, const char* focused, int value,
-                                                int selection, const char* key) {
-    web::Json j;
-    j.beginObject();
-    const rt::FormClass* f = app::formClass(form);
-    const std::optional<rt::KeyPress> press = rt::keyPressNamed(key);
-    rt::Answer answer;
-    if (f && press) {
-        rt::Focus focus{nullptr, value, selection != 0};
-        for (const rt::ControlDesign& c : f->design.controls)
-            if (c.name == focused) focus.control = &c;
-        answer = rt::answerKey(f->design, focus, *press);
-    }
-    j.key("command").string(rt::name(answer.command));
-    j.key("value").number(answer.value).key("control").string(answer.control);
-    j.endObject();
-    result = j.text();
-    return result.c_str();
-}
-
-// The page's zoom after Ctrl + (ask 0), Ctrl − (1) or Ctrl 0 (2), from `now`.
-EMSCRIPTEN_KEEPALIVE double schimatios_zoom(double now, int ask) {
-    return rt::nextZoom(rt::kPageZoomSteps, now, static_cast<rt::ZoomAsk>(ask));
-}
-
-// The width of a line or a circle, and the letters' size, in device pixels at the page's
-// scale times the device pixel ratio.
-EMSCRIPTEN_KEEPALIVE int schimatios_pen(double scale) {
-    return rt::penWidth(scale);
-}
-EMSCRIPTEN_KEEPALIVE int schimatios_font(double scale) {
-    return rt::fontPixels(scale);
-}
-
-// The focus ring's width in CSS pixels at the page's scale.
-EMSCRIPTEN_KEEPALIVE int schimatios_ring(double scale) {
-    return rt::focusRingWidth(scale);
-}
-
-// The rest rule of a window: a bar moved or its thumb let go (wake after the milliseconds
-// returned, if any), a box
-// written anew, the wait over ({"wakeAfter": ms, "say": text}), the window unloaded.
-EMSCRIPTEN_KEEPALIVE int schimatios_rest_moved(const char* form) {
-    return restOf(form).moved();
-}
-EMSCRIPTEN_KEEPALIVE int schimatios_rest_released(const char* form) {
-    return restOf(form).released();
-}
-EMSCRIPTEN_KEEPALIVE void schimatios_rest_written(const char* form, const char* box,
-                                                  const char* text) {
-    restOf(form).written(box, text);
-}
-EMSCRIPTEN_KEEPALIVE const char* schimatios_rest_due(const char* form, int held) {
-    const rt::Rest::Due due = restOf(form).due(held != 0);
-    web::Json j;
-    j.beginObject().key("wakeAfter").number(due.wakeAfter).key("say").string(due.say).endObject();
-    result = j.text();
-    return result.c_str();
-}
-EMSCRIPTEN_KEEPALIVE void schimatios_rest_stop(const char* form) {
-    restOf(form).stop();
-}
-
-// The desk: a window shown (1) or unloaded (0); returns the window being worked, which
-// the page fits to the viewport and the credits and the notice stand above.
-EMSCRIPTEN_KEEPALIVE const char* schimatios_desk(const char* form, int shown) {
-    if (const rt::FormClass* f = app::formClass(form)) {
-        if (shown) {
-            desk.shown(f->design);
-        } else {
-            desk.unloaded(f->design);
-            drawings.erase(std::string(f->design.name)); // its drawing goes with its window
-        }
-    }
-    result = desk.worked();
-    return result.c_str();
+// The sizes a scale gives, in device pixels at the page's scale times the device pixel
+// ratio (the pen, the letters, the repaint's margin) or in CSS pixels (the focus ring):
+// [pen, letters, margin, ring].
+EMSCRIPTEN_KEEPALIVE const char* schimatios_sizes(double scale, double cssScale) {
+    return respond(
+        [] {},
+        [&](web::Json& j) {
+            j.key("sizes").beginArray().number(rt::penWidth(scale)).number(rt::fontPixels(scale));
+            j.number(rt::repaintMargin(scale)).number(rt::focusRingWidth(cssScale)).endArray();
+        });
 }
 
 } // extern "C"

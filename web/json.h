@@ -1,6 +1,8 @@
 #pragma once
-// A small JSON writer for what the core hands to the page: designs and updates.
+// A small JSON writer for what the core hands to the page: the program's table, the
+// operations, the drawing.
 #include "numfmt.h"
+#include "picture.h"
 #include "update.h"
 
 #include <cstdint>
@@ -58,6 +60,17 @@ class Json {
         text_ += b ? "true" : "false";
         return *this;
     }
+    Json& real(double x) {
+        comma();
+        text_ += rt::machineNumberSignificant(x, 15);
+        return *this;
+    }
+    // A value already written as JSON.
+    Json& raw(std::string_view json) {
+        comma();
+        text_ += json;
+        return *this;
+    }
     const std::string& text() const { return text_; }
 
   private:
@@ -85,11 +98,9 @@ class Json {
     bool afterKey_ = false;
 };
 
-// [kind, name, text, x1, y1, x2, y2, colour]
-inline void writeStep(Json& j, const rt::Step& s) {
-    j.beginArray().string(rt::Step::kKindNames[s.kind]).string(s.name).string(s.text);
-    j.coordinate(s.x1).coordinate(s.y1).coordinate(s.x2).coordinate(s.y2).number(s.colour);
-    j.endArray();
-}
+// The drawing as a window keeps it: [[kind, x1, y1, x2, y2, colour, text], ...].
+void writeDrawing(Json& j, const std::vector<rt::Drawn>& drawing);
+// The program's table, for the page to build its windows from.
+void writeProgram(Json& j);
 
 } // namespace web

@@ -1,12 +1,10 @@
 #include "program.h"
 
 #include "access.h"
-#include "form.h"
 #include "forms.h"
-#include "link.h"
 #include "text.h"
+#include "worksheet.h"
 
-#include <algorithm>
 #include <commctrl.h>
 #include <gdiplus.h>
 #include <shlwapi.h>
@@ -34,9 +32,18 @@ void loadFont(HINSTANCE instance) {
                          SizeofResource(instance, found), nullptr, &count);
 }
 
+// A message beside the windows, which stay usable: a message box of a thread of its own.
+DWORD WINAPI showMessage(void* text) {
+    auto* message = static_cast<std::wstring*>(text);
+    MessageBoxW(nullptr, message->c_str(), wide(app::kProgramName).c_str(),
+                MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+    delete message;
+    return 0;
+}
+
 } // namespace
 
-Program::Program(HINSTANCE instance) : instance_(instance), separator_(userDecimalSeparator()) {
+Program::Program(HINSTANCE instance) : instance_(instance) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
@@ -44,10 +51,13 @@ Program::Program(HINSTANCE instance) : instance_(instance), separator_(userDecim
     Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr);
     loadFont(instance);
     access_ = std::make_unique<Access>();
+    session_ = std::make_unique<app::Session>(*this, userDecimalSeparator(),
+                                              app::Session::Options{.opensLinks = true});
 }
 
 Program::~Program() {
-    forms_.clear();
+    session_.reset();
+    windows_.clear();
     for (auto& [size, font] : fonts_)
         DeleteObject(font);
     for (auto& [name, bitmap] : pictures_)
@@ -58,73 +68,50 @@ Program::~Program() {
 }
 
 int Program::run(std::string_view link) {
-    const app::Opening opening = app::readLink(link);
-    if (opening.form)
-        form(opening.form->name()).open(opening);
-    else
-        form(app::kStartupForm).show();
-    if (!opening.problem.empty())
-        MessageBoxW(nullptr, wide(opening.problem).c_str(), wide(app::kProgramName).c_str(),
-                    MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
+    session_->start(link);
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == WM_KEYDOWN && keyDown(msg)) continue;
-        // (what the core leaves to the controls: Escape and Enter on the menu and figures)
-        if (HWND top = GetAncestor(msg.hwnd, GA_ROOT); top && IsDialogMessageW(top, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
     return result_;
 }
 
+// Every key goes to the program first, for the window it was pressed in; what it leaves
+// goes on to the control (a box's caret and selection).
 bool Program::keyDown(MSG& msg) {
     const HWND top = GetAncestor(msg.hwnd, GA_ROOT);
-    for (auto& [name, f] : forms_)
-        if (f->loaded() && f->hwnd() == top) return f->key(msg);
+    for (auto& [name, w] : windows_)
+        if (w->loaded() && w->hwnd() == top) return w->key(msg);
     return false;
 }
 
-Form& Program::form(std::string_view name) {
-    auto found = forms_.find(name);
-    if (found == forms_.end())
-        found =
-            forms_.emplace(std::string(name), std::make_unique<Form>(*this, *app::formClass(name)))
-                .first;
+Window& Program::form(std::string_view name) {
+    auto found = windows_.find(name);
+    if (found == windows_.end())
+        found = windows_
+                    .emplace(std::string(name),
+                             std::make_unique<Window>(*this, *session_->design(name)))
+                    .first;
     return *found->second;
 }
 
-HWND Program::worked() {
-    const std::string_view worked = desk_.worked();
-    return worked.empty() ? nullptr : form(worked).hwnd();
+void Program::load(const rt::FormDesign& design) {
+    form(design.name).build();
 }
 
-void Program::formShown(Form& form) {
-    desk_.shown(form.design());
-    keepDialogsAbove();
+void Program::show(std::string_view name) {
+    form(name).present();
 }
 
-void Program::formUnloading(Form& form) {
-    desk_.unloaded(form.design());
-    keepDialogsAbove();
-}
-
-void Program::keepDialogsAbove() {
-    const HWND owner = worked();
-    for (const std::string_view dialog : desk_.dialogs()) {
-        const HWND hwnd = form(dialog).hwnd();
-        SetWindowLongPtrW(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-        // (Wine stacks a window by the owner it was made with: put above it here too)
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-}
-
-void Program::formUnloaded() {
-    if (desk_.empty()) PostQuitMessage(result_);
+void Program::unload(std::string_view name) {
+    form(name).takeDown();
 }
 
 void Program::end() {
-    for (auto& [name, f] : forms_)
-        if (f->loaded()) ShowWindow(f->hwnd(), SW_HIDE);
+    for (auto& [name, w] : windows_)
+        if (w->loaded()) ShowWindow(w->hwnd(), SW_HIDE);
     PostQuitMessage(result_);
 }
 
@@ -132,33 +119,107 @@ void Program::beep() {
     MessageBeep(MB_OK);
 }
 
-void Program::runtimeError(const std::exception& error) {
-    MessageBoxW(nullptr, wide(error.what()).c_str(), wide(app::kProgramName).c_str(),
-                MB_OK | MB_ICONERROR);
-    result_ = 1;
-    end();
+void Program::setText(std::string_view name, std::string_view box, const std::string& text) {
+    form(name).setText(box, text);
 }
 
-void Program::stepZoom(rt::ZoomAsk ask) {
-    // A larger step at which a window would not fit its screen is not taken.
-    const double next = rt::nextZoom(rt::kZoomSteps, zoom_, ask, [this](double zoom) {
-        for (auto& [name, f] : forms_) {
-            if (!f->loaded()) continue;
-            MONITORINFO mi{sizeof mi, {}, {}, 0};
-            GetMonitorInfoW(MonitorFromWindow(f->hwnd(), MONITOR_DEFAULTTONEAREST), &mi);
-            RECT r{};
-            GetWindowRect(f->hwnd(), &r);
-            const double grow = zoom / zoom_;
-            if ((r.right - r.left) * grow > mi.rcWork.right - mi.rcWork.left ||
-                (r.bottom - r.top) * grow > mi.rcWork.bottom - mi.rcWork.top)
-                return false;
-        }
-        return true;
-    });
-    if (next == zoom_) return;
-    zoom_ = next;
-    for (auto& [name, f] : forms_)
-        f->applyZoom();
+void Program::repaint(std::string_view name, const rt::TwipRect& area) {
+    form(name).repaint(area);
+}
+
+void Program::setBar(std::string_view name, std::string_view bar, int value) {
+    form(name).setBar(bar, value);
+}
+
+void Program::focus(std::string_view name, std::string_view control) {
+    form(name).focus(control);
+}
+
+void Program::describe(std::string_view name, const std::string& text) {
+    form(name).describe(text);
+}
+
+void Program::announce(std::string_view name, const std::string& text) {
+    form(name).announce(text);
+}
+
+void Program::tell(const std::string& message) {
+    if (const HANDLE thread =
+            CreateThread(nullptr, 0, showMessage, new std::wstring(wide(message)), 0, nullptr))
+        CloseHandle(thread);
+}
+
+void Program::fail(const std::string& message) {
+    MessageBoxW(nullptr, wide(message).c_str(), wide(app::kProgramName).c_str(),
+                MB_OK | MB_ICONERROR);
+    result_ = 1;
+}
+
+void Program::startTimer(std::string_view name, int ms) {
+    form(name).startTimer(ms);
+}
+
+void Program::keepAbove(std::string_view dialog, std::string_view above) {
+    const HWND owner = above.empty() ? nullptr : form(above).hwnd();
+    const HWND hwnd = form(dialog).hwnd();
+    SetWindowLongPtrW(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    // (Wine stacks a window by the owner it was made with: put above it here too)
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Program::openMenu(std::string_view name, const std::vector<rt::MenuEntry>& entries) {
+    form(name).openMenu(entries);
+}
+
+void Program::copyFigure(std::string_view name) {
+    win::copyFigure(form(name));
+}
+
+void Program::saveFigure(std::string_view name) {
+    saveWithDialog(form(name));
+}
+
+void Program::printFigure(std::string_view name) {
+    printWithDialog(form(name));
+}
+
+void Program::copyLink(const std::string& link) {
+    copyText(wide(app::schemeLink(link)));
+}
+
+bool Program::openLinksHere() {
+    return win::openLinksHere();
+}
+
+void Program::place(std::string_view name, const rt::WindowPlace& place) {
+    form(name).place(place);
+}
+
+void Program::layOut(std::string_view name, const rt::Fit& fit) {
+    form(name).layOut(fit);
+}
+
+rt::ScreenRect Program::frame(std::string_view name) {
+    return form(name).frame();
+}
+
+rt::ScreenRect Program::client(std::string_view name) {
+    return form(name).client();
+}
+
+rt::ScreenRect Program::available(std::string_view name) {
+    MONITORINFO mi{sizeof mi, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(form(name).hwnd(), MONITOR_DEFAULTTOPRIMARY), &mi);
+    const RECT& r = mi.rcWork;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+bool Program::maximised(std::string_view name) {
+    return IsZoomed(form(name).hwnd());
+}
+
+double Program::pixelsPerLogical(std::string_view name) {
+    return form(name).dpiScale();
 }
 
 HFONT Program::font(int pixels) {
@@ -166,7 +227,7 @@ HFONT Program::font(int pixels) {
     if (!f)
         f = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, L"DejaVu Sans Condensed");
+                        DEFAULT_PITCH | FF_SWISS, wide(rt::kFontName).c_str());
     return f;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The Windows edition's program: its forms, one instance each, created on first use and
-// never destroyed; the message loop with the keys every window shares (Tab, zoom, the
-// worksheet commands, Escape on a dialog); the zoom; the beep, the end and a run-time
-// error; the program's own font and pictures, taken from the executable's resources.
-#include "formclass.h"
-#include "interaction.h"
+// The Windows runtime: the operations the program is carried out with, done with plain
+// Win32 and GDI; one window for each form (created on first use, never destroyed); the
+// message loop, which gives every key to the program first; the beep, the end, a message
+// and a run-time error; the program's own font and pictures, from the executable's
+// resources. The program's session (app::Session) decides what is done and in which order.
+#include "operations.h"
+#include "session.h"
+#include "window.h"
 
 #include <map>
 #include <memory>
@@ -13,61 +15,66 @@
 
 namespace win {
 
-class Form;
 class Access;
 
-class Program {
+class Program : public rt::Operations {
   public:
     explicit Program(HINSTANCE instance);
-    ~Program();
+    ~Program() override;
 
-    // Shows the start-up form, or the window a link names with its bars set (and says what
-    // in the link was not understood), and runs until the last window goes or End.
+    // Starts the session (on the menu, or on the window a link names) and runs until the
+    // last window goes or End.
     int run(std::string_view link = {});
 
-    Form& form(std::string_view name);
-    // The window being worked: the menu or figure window shown last and still loaded; null
-    // before the first. The credits and the notice stand above it (they are its owned
-    // windows), whichever window replaces which.
-    HWND worked();
-    void formShown(Form& form);
-    // Before a window goes: its dialogs pass to another window, or stand alone, rather than
-    // go with it (Windows destroys owned windows with their owner).
-    void formUnloading(Form& form);
-    // The program ends when no form is left loaded.
-    void formUnloaded();
-    void end();
-    void beep();
-    void runtimeError(const std::exception& error);
-
+    app::Session& session() { return *session_; }
+    Window& form(std::string_view name);
     HINSTANCE instance() const { return instance_; }
-    const std::string& decimalSeparator() const { return separator_; }
     Access& access() { return *access_; }
-
-    // Logical pixels a design pixel every window opens at, and a step of it.
-    double zoom() const { return zoom_; }
-    void stepZoom(rt::ZoomAsk ask);
-
     // The program's font at a pixel size, made once.
     HFONT font(int pixels);
     // A picture from the resources (the stored file, or its name@2x.png / @3x.png), made
     // once; null when there is none.
     HBITMAP picture(const std::string& file);
 
-    // The credits and the notice owned by the window being worked and stacked above it.
-    void keepDialogsAbove();
+    // rt::Operations
+    void load(const rt::FormDesign& design) override;
+    void show(std::string_view form) override;
+    void unload(std::string_view form) override;
+    void end() override;
+    void beep() override;
+    void setText(std::string_view form, std::string_view box, const std::string& text) override;
+    void repaint(std::string_view form, const rt::TwipRect& area) override;
+    void setBar(std::string_view form, std::string_view bar, int value) override;
+    void focus(std::string_view form, std::string_view control) override;
+    void describe(std::string_view form, const std::string& text) override;
+    void announce(std::string_view form, const std::string& text) override;
+    void tell(const std::string& message) override;
+    void fail(const std::string& message) override;
+    void startTimer(std::string_view form, int ms) override;
+    void keepAbove(std::string_view dialog, std::string_view above) override;
+    void openMenu(std::string_view form, const std::vector<rt::MenuEntry>& entries) override;
+    void copyFigure(std::string_view form) override;
+    void saveFigure(std::string_view form) override;
+    void printFigure(std::string_view form) override;
+    void copyLink(const std::string& link) override;
+    bool openLinksHere() override;
+    void place(std::string_view form, const rt::WindowPlace& place) override;
+    void layOut(std::string_view form, const rt::Fit& fit) override;
+    rt::ScreenRect frame(std::string_view form) override;
+    rt::ScreenRect client(std::string_view form) override;
+    rt::ScreenRect available(std::string_view form) override;
+    bool maximised(std::string_view form) override;
+    double pixelsPerLogical(std::string_view form) override;
 
   private:
     bool keyDown(MSG& msg);
 
     HINSTANCE instance_;
-    std::string separator_;
     std::unique_ptr<Access> access_;
-    std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
+    std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
+    std::unique_ptr<app::Session> session_;
     std::map<int, HFONT> fonts_;
     std::map<std::string, HBITMAP> pictures_;
-    rt::Desk desk_; // which window the credits and the notice stand above
-    double zoom_ = 1;
     int result_ = 0;
 };
 

@@ -10,8 +10,6 @@ namespace win {
 
 namespace {
 
-constexpr int kLetterMargin = 2; // device pixels round a letter's box: its antialiased edge
-
 std::vector<rt::PixelRect> rasterOf(const rt::Drawn& d, const Placement& at) {
     std::vector<rt::PixelRect> rects;
     const double k = at.perTwip;
@@ -52,33 +50,6 @@ void paintDrawing(HDC dc, const std::vector<rt::Drawn>& drawing, const Placement
         DeleteObject(brush);
     }
     SelectObject(dc, old);
-}
-
-RECT footprint(HDC dc, const std::vector<rt::Drawn>& drawing, const Placement& at) {
-    RECT box{0, 0, 0, 0};
-    const auto grow = [&box](RECT r) {
-        if (r.left >= r.right || r.top >= r.bottom) return;
-        if (IsRectEmpty(&box))
-            box = r;
-        else
-            UnionRect(&box, &box, &r);
-    };
-    const HGDIOBJ old = SelectObject(dc, at.font);
-    for (const rt::Drawn& d : drawing) {
-        if (d.kind == rt::Drawn::Text) {
-            const std::wstring text = wide(d.text);
-            SIZE size{};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-            const POINT p = letterAt(d, at);
-            grow({p.x - kLetterMargin, p.y - kLetterMargin, p.x + size.cx + kLetterMargin,
-                  p.y + size.cy + kLetterMargin});
-        } else {
-            for (const rt::PixelRect& r : rasterOf(d, at))
-                grow({r.x, r.y, r.x + r.w, r.y + r.h});
-        }
-    }
-    SelectObject(dc, old);
-    return box;
 }
 
 } // namespace win

@@ -22,8 +22,4 @@ struct Placement {
 void paintDrawing(HDC dc, const std::vector<rt::Drawn>& drawing, const Placement& at,
                   COLORREF letters);
 
-// The device pixels the items cover, a letter's antialiased edge included: what a repaint
-// must cover to clear or draw them. Empty when nothing is drawn.
-RECT footprint(HDC dc, const std::vector<rt::Drawn>& drawing, const Placement& at);
-
 } // namespace win

@@ -1,9 +1,10 @@
 #include "worksheet.h"
 
-#include "form.h"
 #include "forms.h"
 #include "link.h"
+#include "program.h"
 #include "text.h"
+#include "window.h"
 
 #include <cmath>
 #include <commdlg.h>
@@ -15,11 +16,11 @@ namespace win {
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> valuesOf(Form& form) {
-    return rt::valuesOf(form.design(), [&form](std::string_view box) { return form.boxText(box); });
+std::vector<std::pair<std::string, std::string>> valuesOf(Window& form) {
+    return form.program().session().values(form.design().name);
 }
 
-std::string svgOf(Form& form) {
+std::string svgOf(Window& form) {
     return rt::svgOf(form.drawing(), rt::Colouring::Paper, form.design().backColor,
                      form.design().foreColor, form.description());
 }
@@ -30,7 +31,7 @@ struct Picture {
     std::vector<std::uint32_t> pixels; // ARGB, top row first
 };
 
-Picture paperPicture(Form& form) {
+Picture paperPicture(Window& form) {
     const rt::Ink ink = rt::inkOf(form.drawing(), rt::kPaperDpi);
     Picture p{ink.width, ink.height, {}};
     p.pixels.reserve(ink.level.size());
@@ -76,7 +77,9 @@ std::wstring crlf(const std::string& text) {
     return out;
 }
 
-void saveWithDialog(Form& form) {
+} // namespace
+
+void saveWithDialog(Window& form) {
     const std::wstring svgName = wide(rt::kSaveSvg), pngName = wide(rt::kSavePng);
     std::wstring filter = svgName + L'\0' + L"*.svg" + L'\0' + pngName + L'\0' + L"*.png" + L'\0';
     std::wstring file = wide(rt::pictureFileName(form.design(), "svg"));
@@ -99,7 +102,7 @@ void saveWithDialog(Form& form) {
     saveFigure(form, file);
 }
 
-void printWithDialog(Form& form) {
+void printWithDialog(Window& form) {
     PRINTDLGW pd{};
     pd.lStructSize = sizeof pd;
     pd.hwndOwner = form.hwnd();
@@ -111,9 +114,7 @@ void printWithDialog(Form& form) {
     if (pd.hDevNames) GlobalFree(pd.hDevNames);
 }
 
-} // namespace
-
-void copyFigure(Form& form) {
+void copyFigure(Window& form) {
     const std::wstring text = crlf(rt::valuesText(valuesOf(form)));
     const std::string svg = svgOf(form);
     const Picture picture = paperPicture(form);
@@ -137,7 +138,7 @@ void copyFigure(Form& form) {
     CloseClipboard();
 }
 
-bool saveFigure(Form& form, const std::wstring& path) {
+bool saveFigure(Window& form, const std::wstring& path) {
     const bool png = path.size() > 4 && _wcsicmp(path.c_str() + path.size() - 4, L".png") == 0;
     const std::string bytes = png ? pngOf(paperPicture(form)) : svgOf(form);
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -152,7 +153,7 @@ bool saveFigure(Form& form, const std::wstring& path) {
     return ok;
 }
 
-void printFigure(Form& form, HDC dc) {
+void printFigure(Window& form, HDC dc) {
     const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
     const std::wstring caption = wide(form.design().caption);
     DOCINFOW doc{};
@@ -220,9 +221,8 @@ void printFigure(Form& form, HDC dc) {
     EndDoc(dc);
 }
 
-void copyLink(Form& form) {
-    const std::wstring text = wide(app::schemeLink(form.link()));
-    if (!OpenClipboard(form.hwnd())) return;
+void copyText(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return;
     EmptyClipboard();
     put(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
     CloseClipboard();
@@ -243,32 +243,6 @@ bool openLinksHere() {
     return set(key, nullptr, L"URL:" + wide(app::kProgramName)) && set(key, L"URL Protocol", L"") &&
            set(key + L"\\DefaultIcon", nullptr, L"\"" + program + L"\",0") &&
            set(key + L"\\shell\\open\\command", nullptr, L"\"" + program + L"\" \"%1\"");
-}
-
-void worksheetCommand(Form& form, rt::Command command) {
-    if (command == rt::Command::CopyLink) copyLink(form);
-    if (command == rt::Command::OpenLinksHere && openLinksHere())
-        MessageBoxW(form.hwnd(), wide(rt::kLinksOpenHere).c_str(), wide(app::kProgramName).c_str(),
-                    MB_OK | MB_ICONINFORMATION);
-    if (command == rt::Command::CopyFigure) copyFigure(form);
-    if (command == rt::Command::SaveFigure) saveWithDialog(form);
-    if (command == rt::Command::PrintFigure) printWithDialog(form);
-}
-
-void worksheetMenu(Form& form, POINT at) {
-    if (at.x == -1 && at.y == -1) {
-        RECT r{};
-        GetWindowRect(GetFocus() ? GetFocus() : form.hwnd(), &r);
-        at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    const HMENU menu = CreatePopupMenu();
-    for (const rt::MenuEntry& entry : rt::figureMenu(form.design(), true))
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.command),
-                    wide(entry.text).c_str());
-    const int chosen =
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, form.hwnd(), nullptr);
-    DestroyMenu(menu);
-    if (chosen) worksheetCommand(form, static_cast<rt::Command>(chosen));
 }
 
 } // namespace win

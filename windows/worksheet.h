@@ -11,15 +11,18 @@
 
 namespace win {
 
-class Form;
+class Window;
 
-// Copies, saves (asking where) or prints (asking how) the figure.
-void worksheetCommand(Form& form, rt::Command command);
-// At a point of the screen; (-1, -1) from the keyboard: under the focus.
-void worksheetMenu(Form& form, POINT at);
+// Saves (asking where) or prints (asking how) the figure.
+void saveWithDialog(Window& form);
+void printWithDialog(Window& form);
+// A text onto the clipboard.
+void copyText(const std::wstring& text);
+// Has Windows open the program's links with this .exe, for this user; true when done.
+bool openLinksHere();
 
-void copyFigure(Form& form);
-bool saveFigure(Form& form, const std::wstring& path);
-void printFigure(Form& form, HDC printer);
+void copyFigure(Window& form);
+bool saveFigure(Window& form, const std::wstring& path);
+void printFigure(Window& form, HDC printer);
 
 } // namespace win

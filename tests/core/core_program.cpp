@@ -311,7 +311,7 @@ TEST(Worksheet, TheFiguresMenuAndItsCommandsGoToTheRuntime) {
               (Log{"openMenu Formtri " +
                        std::to_string(rt::figureMenu(*r.program.design("Formtri")).size()),
                    "copyFigure Formtri", "saveFigure Formtri", "printFigure Formtri",
-                   "copyText " + r.program.link("Formtri")}));
+                   "copyLink " + r.program.link("Formtri")}));
     r.program.menu("Form1"); // none on the menu
     EXPECT_TRUE(r.ui.take().empty());
 }

@@ -112,7 +112,7 @@ class FakeRuntime : public rt::Operations {
     void copyFigure(std::string_view form) override { note("copyFigure", form); }
     void saveFigure(std::string_view form) override { note("saveFigure", form); }
     void printFigure(std::string_view form) override { note("printFigure", form); }
-    void copyText(const std::string& text) override { note("copyText", "", text); }
+    void copyLink(const std::string& text) override { note("copyLink", "", text); }
     void showLink(const std::string& l) override { link = l; }
     void place(std::string_view form, const rt::WindowPlace& p) override {
         Shown& w = at(form);

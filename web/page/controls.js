@@ -89,7 +89,7 @@ class PictureButton {
     img.decoding = "sync";
     el.append(img, name);
     place(el, c);
-    el.addEventListener("click", () => owner.fire(c.name, "Click"));
+    el.addEventListener("click", () => owner.clicked(c.name));
     this.el = el;
     this.img = img;
     this.picture = PICTURES[c.picture];

@@ -1,13 +1,12 @@
-// A form on the page: one instance per form class, loaded from its stored design into an
-// in-page window (title bar, close box, client area) on Show and removed on Unload or by
-// its close box. It routes every control event through the class's handler table, run by
-// the core, and carries out the update that comes back; it knows no window by name.
-import { HEADINGS, Rest, WINDOW_ROLES, tell } from "./access.js";
+// A form's window on the page: one per form, built from its design into an in-page window
+// (title bar, close box, client area) when the program loads it and removed when it
+// unloads. It does what the program asks of one window and tells the program what a
+// person did in it; it knows no window by name and decides nothing.
+import { HEADINGS, WINDOW_ROLES, tell } from "./access.js";
 import { makeControl } from "./controls.js";
 import { colour } from "./design.js";
 import { keyName } from "./keys.js";
-import { attachWorksheet, worksheetCommand } from "./worksheet.js";
-import { beep, decimalSeparator } from "./services.js";
+import { attachWorksheet } from "./worksheet.js";
 import { Surface } from "./surface.js";
 
 const HIGHLIGHTED_TEXT = 0xffffff;
@@ -17,7 +16,6 @@ export class Form {
     this.design = design;
     this.shell = shell;
     this.name = design.name;
-    this.events = new Set(design.events.map(([c, e]) => c + "\n" + e));
     this.el = null;
   }
 
@@ -26,6 +24,7 @@ export class Form {
   }
 
   load() {
+    if (this.loaded) return; // (the first window, built before the core was there)
     const d = this.design;
     const el = document.createElement("section");
     el.className = "window";
@@ -44,7 +43,7 @@ export class Form {
     close.tabIndex = -1;
     close.title = "Κλείσιμο παραθύρου";
     close.setAttribute("aria-label", close.title);
-    close.addEventListener("click", () => this.unload());
+    close.addEventListener("click", () => this.shell.tell((core) => core.closed(this.name)));
     bar.append(caption, close);
     this.dragByTitle(bar);
 
@@ -58,7 +57,6 @@ export class Form {
     client.style.background = colour(d.backColor);
     this.surface = new Surface(client, d.foreIsHighlightedText ? HIGHLIGHTED_TEXT : d.foreColor, this.shell);
     this.surface.describe(d.description);
-    this.rest = new Rest(this);
     this.controls = new Map();
     // From the bottom of the stack up, as the core orders them.
     const describedBy = [];
@@ -73,7 +71,6 @@ export class Form {
       }
     }
     if (d.kind !== "main") announced.setAttribute("aria-describedby", describedBy.join(" "));
-    this.focusable = d.tabOrder.map((name) => this.controls.get(name).el);
 
     el.append(bar, client);
     el.addEventListener("pointerdown", () => this.activate(false), true);
@@ -82,21 +79,20 @@ export class Form {
       this.activate(false);
     });
     this.el = el;
-    if (d.description) attachWorksheet(this); // a figure window: its copy, save and print
+    if (d.description) attachWorksheet(this); // a figure window: its menu on the drawing
     this.client = client;
     this.offset = { x: 0, y: 0 };
+    this.fresh = true;
+    // A window loaded in place of the one being worked opens where that one stood.
+    const worked = this.shell.form(this.shell.worked);
+    if (worked !== this && worked.loaded && d.kind === "main") this.offset = { ...worked.offset };
     this.shell.desk.append(el);
   }
 
-  // Shows the form, loading it from its design if needed; a form shown again comes to the
-  // front. A window loaded in place of another opens where that one stood.
-  show(inPlaceOf) {
-    const fresh = !this.loaded;
-    if (fresh) {
-      this.load();
-      if (inPlaceOf && inPlaceOf.loaded) this.offset = { ...inPlaceOf.offset };
-    }
-    if (fresh) this.shell.shown(this);
+  // Shown, brought to the front and activated.
+  show() {
+    const fresh = this.fresh;
+    this.fresh = false;
     this.shell.layout();
     this.activate(true, fresh);
     // A figure window, as it opens, says what it is and what its drawing shows: the
@@ -105,16 +101,16 @@ export class Form {
       tell(this.design.caption + ". " + this.surface.canvas.getAttribute("aria-label"));
   }
 
-  unload(endWhenLast = true) {
+  unload() {
     if (!this.loaded) return;
     if (this.el.contains(document.activeElement)) document.activeElement.blur();
     for (const c of this.controls.values()) if (c.stop) c.stop();
-    this.rest.stop();
+    clearTimeout(this.timer);
     this.el.remove();
     this.el = null;
     this.controls = null;
     this.surface = null;
-    this.shell.formUnloaded(this, endWhenLast);
+    if (this.shell.active === this) this.shell.active = null;
   }
 
   activate(focus, fresh = false) {
@@ -124,47 +120,66 @@ export class Form {
       if (shell.active && shell.active.loaded) shell.active.el.classList.remove("active");
       shell.active = this;
       this.el.classList.add("active");
-      // The credits and the notice stay above the window they were opened from, and above
-      // the one that replaces it.
-      this.z = shell.nextZ++ + (this.design.kind === "main" ? 0 : 1000000);
-      this.el.style.zIndex = String(this.z);
+      this.raise();
     }
     document.title = this.design.caption;
-    if (focus) {
-      const target = !fresh && this.lastFocus && this.el.contains(this.lastFocus)
-                         ? this.lastFocus : this.focusable[0];
-      if (target) target.focus({ preventScroll: true });
-    }
+    if (focus && !fresh && this.lastFocus && this.el.contains(this.lastFocus))
+      this.lastFocus.focus({ preventScroll: true });
   }
 
-  // A key in the window goes to the core, and what it answers is done here.
+  // To the front of the desk: the credits and the notice stay above every window worked.
+  raise() {
+    this.z = this.shell.nextZ++ + (this.design.kind === "main" ? 0 : 1000000);
+    this.el.style.zIndex = String(this.z);
+  }
+
+  // The credits or the notice kept above a window (they stand above every one already).
+  keepAbove(form) {
+    if (form && form.loaded && this.loaded && this.z < form.z) this.raise();
+  }
+
+  startTimer(ms) {
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.shell.tell((core) => core.timer(this.name)), ms);
+  }
+
+  // A key in the window goes to the program; what it does not take stays the browser's.
   key(e) {
     // (the control the key came to: the focused one, or the one a script sent it to)
-    let focused = "", value = 0;
-    for (const [name, c] of this.controls)
-      if (c.el === e.target || c.el.contains(e.target)) {
-        focused = name;
-        if (c.kind === "scrollbar") value = c.value;
-      }
+    let focused = "";
+    for (const [name, c] of this.controls) if (c.el === e.target || c.el.contains(e.target)) focused = name;
     const box = e.target;
     const selection = box && box.tagName === "INPUT" && box.selectionStart !== box.selectionEnd;
-    const answer = this.shell.core.key(this.name, focused, value, selection, keyName(e));
-    if (answer.command === "None") return;
-    e.preventDefault();
-    this.carryOut(answer);
+    const answer = this.shell.tell((core) => core.key(this.name, focused, keyName(e), selection ? 1 : 0));
+    if (answer && answer.taken) e.preventDefault();
+    this.changed(answer);
   }
 
-  carryOut({ command, value, control }) {
-    const c = control ? this.controls.get(control) : null;
-    switch (command) {
-      case "MoveBar": c.moveTo(value, "Change"); break;
-      case "PressButton": c.el.click(); break;
-      case "FocusControl": c.el.focus(); break;
-      case "ZoomIn": this.shell.stepZoom("in"); break;
-      case "ZoomOut": this.shell.stepZoom("out"); break;
-      case "ZoomReset": this.shell.stepZoom("reset"); break;
-      default: worksheetCommand(this, command);
-    }
+  // Every designed event is told to the page too, for whoever scripts it: a bar the
+  // program moved for a key or the wheel had its Change.
+  told(control, event) {
+    this.el.dispatchEvent(new CustomEvent("schimatios:event", { bubbles: true,
+                                                              detail: { form: this.name, control, event } }));
+  }
+  changed(answer) {
+    if (!answer || !answer.ops || !this.loaded) return;
+    for (const [op, form, bar] of answer.ops) if (op === "setBar" && form === this.name) this.told(bar, "Change");
+  }
+
+  // What a person did with a control, told to the program.
+  moved(bar, value, event) {
+    this.told(bar, event);
+    this.shell.tell((core) => core.moved(this.name, bar, value, event === "Scroll" ? 1 : 0));
+  }
+  thumb(bar, held) {
+    this.shell.tell((core) => core.thumb(this.name, bar, held ? 1 : 0));
+  }
+  wheel(bar, notches) {
+    this.changed(this.shell.tell((core) => core.wheel(this.name, bar, notches)));
+  }
+  clicked(button) {
+    this.told(button, "Click");
+    this.shell.tell((core) => core.clicked(this.name, button));
   }
 
   // The title bar moves the window, as a window manager's would.
@@ -187,65 +202,5 @@ export class Form {
       bar.addEventListener("pointerup", up);
       bar.addEventListener("pointercancel", up);
     });
-  }
-
-  // The bar values the handlers read.
-  values() {
-    const lines = [];
-    for (const [name, c] of this.controls) if (c.kind === "scrollbar") lines.push(name + "=" + c.value);
-    return lines.join("\n");
-  }
-
-  // A control's event: run the handler the table names, if any, and carry out its update.
-  // Every designed event is also told to the page, for whoever scripts it.
-  fire(control, event) {
-    this.el.dispatchEvent(new CustomEvent("schimatios:event", { bubbles: true,
-                                                              detail: { form: this.name, control, event } }));
-    if (event !== "Click") this.rest.moved(this.controls.get(control));
-    if (!this.events.has(control + "\n" + event)) return;
-    this.shell.run(() => {
-      if (!this.loaded) return; // unloaded by what ran before
-      const result = this.shell.core.run(this.name, control, event, this.values(), decimalSeparator);
-      if (result.error !== undefined) this.shell.end(result.message); // the core's words, whole
-      else this.apply(result);
-    });
-  }
-
-  apply({ steps, drawing }) {
-    let drawn = false;
-    const shell = this.shell;
-    // The drawing as the core keeps it (letters after every line), once the steps are done.
-    if (drawing && this.surface) this.surface.items = drawing;
-    for (const [kind, name, text] of steps) {
-      switch (kind) {
-        case "SetText":
-          if (this.controls.get(name).setText(text)) this.rest.boxChanged(name, text);
-          break;
-        case "Describe":
-          this.surface.describe(text);
-          break;
-        case "Cls":
-        case "Line":
-        case "Circle":
-        case "Print":
-          drawn = true;
-          break;
-        case "Beep":
-          beep();
-          break;
-        case "Show":
-          shell.form(name).show(text ? shell.form(text) : null);
-          break;
-        case "Unload":
-          if (drawn && this.surface) this.surface.paint();
-          drawn = false;
-          shell.form(name).unload();
-          break;
-        case "End":
-          shell.end();
-          return;
-      }
-    }
-    if (drawn && this.surface) this.surface.paint();
   }
 }

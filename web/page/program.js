@@ -1,11 +1,13 @@
-// The page's program: the core loaded, its form classes reached by name and created on
-// first use, the windows laid out on the desk (the window being worked fitted to the
-// viewport, the others placed relative to it), the zoom, the end, the start.
+// The page's runtime: one window for each form (created on first use, never destroyed),
+// laid out on the desk (the window being worked fitted to the viewport, the others placed
+// relative to it), and the operations the program asks for, carried out here as they come
+// back from the core. The core's session decides what is done and in which order.
 import { loadCore } from "./core.js";
 import { Form } from "./form.js";
-import { followAddress, openLink } from "./link.js";
-import { prepareSheet } from "./worksheet.js";
-import { keepOffline, showEnded } from "./services.js";
+import { copyLink, followAddress, notify } from "./link.js";
+import { copyFigure, openFigureMenu, prepareSheet, printFigure, saveFigure } from "./worksheet.js";
+import { beep, decimalSeparator, keepOffline, showEnded } from "./services.js";
+import { tell } from "./access.js";
 
 const TITLE_HEIGHT = 22; // logical pixels, scaled with the window
 const MARGIN = 8;
@@ -15,6 +17,7 @@ const desk = document.getElementById("desk");
 const classes = new Map([[STARTUP.name, STARTUP.form]]);
 const forms = new Map(); // created on first use, never destroyed
 const waiting = []; // what a pupil did before the core was ready, in order
+let failure = "";
 
 // What every form may ask of the program.
 const shell = {
@@ -28,46 +31,64 @@ const shell = {
     return f;
   },
   raster: (...args) => shell.core.raster(...args),
-  // Runs a handler now, or once the core is ready: nothing done meanwhile is lost.
-  run(handler) {
-    if (shell.core) handler();
-    else waiting.push(handler);
-  },
   layout,
-  end,
-  loadedForms: () => loadedForms(),
-  // The address follows the window being worked (once the core is there to write it).
-  follow() {
-    if (shell.core) followAddress(shell);
-  },
-  // The core's desk keeps which window is being worked: the page fits that one.
-  shown(form) {
-    if (shell.core) shell.worked = shell.core.desk(form.name, true);
-    shell.follow();
-  },
-  stepZoom(ask) {
-    shell.zoom = shell.core.zoom(shell.zoom, ask);
-    layout();
-  },
-  formUnloaded(form, endWhenLast) {
-    if (shell.core) shell.worked = shell.core.desk(form.name, false);
-    if (shell.active === form) shell.active = null;
-    if (endWhenLast) shell.follow();
-    if (!endWhenLast) return;
-    if (loadedForms().length === 0) {
-      end();
-    } else {
-      layout();
-      loadedForms().sort((a, b) => b.z - a.z)[0].activate(true);
-    }
+  // Tells the session what a person did (`call` asks the core), now or once the core is
+  // ready: nothing done meanwhile is lost. Its operations are carried out.
+  tell(call) {
+    if (shell.core) return carry(call(shell.core));
+    waiting.push(call);
+    return null;
   },
 };
 
 const loadedForms = () => [...forms.values()].filter((f) => f.loaded);
 
-function end(message) {
-  for (const f of forms.values()) f.unload(false);
-  showEnded(message, () => shell.form(STARTUP.name).show());
+// The operations the program asks of the page, by name.
+const OPS = {
+  load: (form) => shell.form(form).load(),
+  show: (form) => shell.form(form).show(),
+  unload: (form) => shell.form(form).unload(),
+  end: () => end(),
+  beep: () => beep(),
+  setText: (form, box, text) => shell.form(form).controls.get(box).setText(text),
+  repaint: (form, drawing) => shell.form(form).surface.draw(drawing),
+  setBar: (form, bar, value) => shell.form(form).controls.get(bar).setQuietly(value),
+  focus: (form, control) => shell.form(form).controls.get(control).el.focus({ preventScroll: true }),
+  describe: (form, text) => shell.form(form).surface.describe(text),
+  announce: (form, text) => tell(text),
+  tell: (message) => notify(message),
+  fail: (message) => { failure = message; },
+  startTimer: (form, ms) => shell.form(form).startTimer(ms),
+  keepAbove: (dialog, above) => shell.form(dialog).keepAbove(above && shell.form(above)),
+  openMenu: (form, entries) => openFigureMenu(shell.form(form), entries),
+  copyFigure: (form) => copyFigure(shell.form(form)),
+  saveFigure: (form) => saveFigure(shell.form(form)),
+  printFigure: (form) => printFigure(shell.form(form)),
+  copyLink: (link) => copyLink(shell, link),
+  showLink: (link, encoded) => followAddress(encoded),
+  zoomed: (zoom) => { shell.zoom = zoom; layout(); },
+};
+
+// Carries out what the core answered, in order. A call it refused is a fault of the page:
+// said on the console, and nothing is done.
+function carry(answer) {
+  if (answer.error !== undefined) {
+    console.error("ΣΧΗμάτιος: " + answer.error);
+    return answer;
+  }
+  for (const [name, ...args] of answer.ops) OPS[name](...args);
+  if (answer.worked && answer.worked !== shell.worked) {
+    shell.worked = answer.worked;
+    layout();
+  }
+  return answer;
+}
+
+function end() {
+  for (const f of forms.values()) f.unload();
+  const message = failure;
+  failure = "";
+  showEnded(message, () => carry(shell.core.start("", decimalSeparator)));
 }
 
 // The window being worked: the page fits it to the viewport; the others are placed
@@ -77,8 +98,7 @@ function mainWindow() {
   if (worked && worked.loaded) return worked;
   let best = null;
   for (const f of loadedForms())
-    if (!best || f.design.width * f.design.height > best.design.width * best.design.height)
-      best = f;
+    if (!best || f.design.px[0] * f.design.px[1] > best.design.px[0] * best.design.px[1]) best = f;
   return best;
 }
 
@@ -91,7 +111,7 @@ function layout() {
   shell.scale = Math.max(0.25, fit) * shell.zoom;
   const s = shell.scale;
   document.documentElement.style.setProperty("--s", String(s));
-  if (shell.core) document.documentElement.style.setProperty("--ring", shell.core.ringWidth(s) + "px");
+  if (shell.core) document.documentElement.style.setProperty("--ring", shell.core.sizes(1, s).sizes[3] + "px");
   desk.dataset.scale = String(s);
   const centre = {
     x: Math.max(MARGIN + (mw * s) / 2, innerWidth / 2),
@@ -136,22 +156,24 @@ document.addEventListener("keydown", (e) => {
 // A link in the address opens its window; one typed or pasted into the address of the open
 // page opens in place of what is open. (The page's own writes make no such event.)
 window.addEventListener("hashchange", () => {
-  if (shell.core) openLink(shell, location.hash);
+  if (shell.core) carry(shell.core.openLink(location.hash));
 });
 
 // The first window at once, in the program's own font as soon as it has loaded; then the
 // core, and whatever was done while it compiled. (A link's window waits for the core.)
 const font = document.fonts.load('10px "Schimatios Sans"', "ΣΧΗμάτιος");
 const linked = location.hash.length > 1;
-if (!linked) shell.form(STARTUP.name).show();
+if (!linked) {
+  shell.form(STARTUP.name).load();
+  shell.form(STARTUP.name).show();
+}
 const core = await loadCore();
 for (const f of core.program.forms) classes.set(f.name, f);
 shell.core = core;
-for (const f of loadedForms().sort((a, b) => a.z - b.z)) shell.shown(f);
-if (linked) openLink(shell, location.hash);
+carry(core.start(linked ? location.hash : "", decimalSeparator));
 document.body.dataset.core = ""; // (for whoever scripts the page: the core is ready)
 layout(); // the bars' values as the core says them
-for (const handler of waiting.splice(0)) handler();
+for (const call of waiting.splice(0)) carry(call(core));
 await font;
 keepOffline();
 document.body.dataset.ready = "";

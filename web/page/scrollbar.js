@@ -63,20 +63,20 @@ export class ScrollBar {
     s.thumb.style.height = g.thumb + "px";
     this.el.setAttribute("aria-valuenow", this.value);
     const core = this.owner.shell.core; // (said as soon as the core is there to say it)
-    if (core) this.el.setAttribute("aria-valuetext", core.spokenValue(this.owner.name, this.name, this.value, decimalSeparator));
+    if (core) this.el.setAttribute("aria-valuetext", core.spoken(this.owner.name, this.name, this.value, decimalSeparator).said);
   }
 
-  // Sets the value; the event goes to the form only when the value really moved.
+  // Moved by the person: the bar shows it, and the program is told, only when it moved.
   moveTo(value, event) {
     const v = Math.max(this.min, Math.min(this.max, Math.round(value)));
     if (v === this.value) return false;
     this.value = v;
     this.show();
-    this.owner.fire(this.name, event);
+    this.owner.moved(this.name, v, event);
     return true;
   }
 
-  // Sets the value without an event: a link's, before what it shows is carried out.
+  // Set by the program (a key, the wheel, a link): no event comes of it.
   setQuietly(value) {
     this.value = Math.max(this.min, Math.min(this.max, value));
     this.show();
@@ -119,6 +119,7 @@ export class ScrollBar {
       } else if (e.target === thumb) {
         this.dragging = { y: e.clientY, top: parseFloat(thumb.style.top) };
         thumb.classList.add("pressed");
+        this.owner.thumb(this.name, true);
       } else if (e.target === track) {
         // One page (one unit) at a time towards the pointer, while it is held.
         const pointerY = e.clientY;
@@ -141,7 +142,7 @@ export class ScrollBar {
       const held = this.dragging;
       this.dragging = null; // the drag has delivered every value as Scroll already
       this.stop();
-      if (held) this.owner.rest.released();
+      if (held) this.owner.thumb(this.name, false);
     };
     this.el.addEventListener("pointerup", release);
     this.el.addEventListener("pointercancel", release);
@@ -152,7 +153,7 @@ export class ScrollBar {
       if (Math.abs(this.wheel) < 40) return;
       const direction = Math.sign(this.wheel);
       this.wheel = 0;
-      this.step(direction); // one unit a notch, as the desktop's bars move
+      this.owner.wheel(this.name, -direction); // a notch, as the program turns it
     }, { passive: false });
   }
 }

@@ -5,12 +5,10 @@
 // font at the core's size.
 //
 // A repaint touches only where the drawing was and is: every item's footprint is known
-// in whole device pixels (the raster's own rectangles; a letter's inked box and a margin
-// for its edge), so clearing what was drawn last and painting what is drawn now gives the
-// same pixels as painting everything afresh.
+// in whole device pixels (the raster's own rectangles; a letter's inked box and the core's
+// repaint margin round it), so clearing what was drawn last and painting what is drawn now
+// gives the same pixels as painting everything afresh.
 import { colour } from "./design.js";
-
-const LETTER_MARGIN = 2; // device pixels around a letter's inked box: its antialiased edge
 
 export class Surface {
   constructor(client, foreColor, shell) {
@@ -67,6 +65,12 @@ export class Surface {
     return { canvas, context, image, pixels };
   }
 
+  // The program's drawing of the window, changed: repainted where it was and is.
+  draw(items) {
+    this.items = items;
+    this.paint();
+  }
+
   // Repaints where the drawing was and where it is now, or everything.
   paint(everything = false) {
     if (!this.target) {
@@ -85,10 +89,10 @@ export class Surface {
   layOut(W, H) {
     if (this.items.length === 0) return { shapes: [], letters: [], font: "", box: null };
     const core = this.shell.core;
-    const font = core.fontPixels(this.ratio) + 'px "Schimatios Sans"';
+    const [pen, letterPixels, margin] = core.sizes(this.ratio, 1).sizes; // whole device pixels
+    const font = letterPixels + 'px "Schimatios Sans"';
     this.context.font = font;
     const k = this.ratio / core.program.twipsPerPixel; // device pixels a twip
-    const pen = core.pen(this.ratio); // whole device pixels, all along
     const shapes = [], letters = [];
     let box = null;
     const grow = (x0, y0, x1, y1) => {
@@ -99,8 +103,8 @@ export class Surface {
       if (kind === "Text") {
         const x = x1 * k, y = y1 * k;
         const ink = this.letterBox(font, text);
-        grow(Math.floor(x - ink.left) - LETTER_MARGIN, Math.floor(y - ink.ascent) - LETTER_MARGIN,
-             Math.ceil(x + ink.right) + LETTER_MARGIN, Math.ceil(y + ink.descent) + LETTER_MARGIN);
+        grow(Math.floor(x - ink.left) - margin, Math.floor(y - ink.ascent) - margin,
+             Math.ceil(x + ink.right) + margin, Math.ceil(y + ink.descent) + margin);
         letters.push({ text, x, y });
         continue;
       }

@@ -1,22 +1,19 @@
-// The figure onto paper and into worksheets: Ctrl+C copies the figure (SVG where the
-// browser takes it, PNG at 300 dpi for paper) with the values as text, unless a box's text
-// is selected; Ctrl+S saves it as SVG or PNG; Ctrl+P prints one page with the caption, the
-// figure at its size and the values; a context menu on the drawing (right click, a long
-// press, the Menu key) offers the same. The picture and the words are the core's.
-import { linkOnPaper, sharedLink } from "./link.js";
+// The figure onto paper and into worksheets, as the program asks: the figure and its
+// values onto the clipboard (SVG where the browser takes it, PNG at 300 dpi for paper,
+// the values as text), saved as SVG or PNG, printed on one page with the caption, the
+// figure at its size and the values; the figure's menu on the drawing (a right click, a
+// long press, the Menu key). The picture and the words are the core's.
+import { linkOnPaper } from "./link.js";
 
-// The form's drawing as the core's SVG: for paper, or as on screen.
-export function pictureOf(form, paper) {
-  return form.shell.core.picture(form.name, paper, form.design.backColor, form.surface.foreColor,
-                                 form.surface.canvas.getAttribute("aria-label") || "");
-}
+// What the core says of a window: its drawing as SVG (for paper, or as on screen), its
+// values, a saved picture's name.
+const shown = (form, paper = true, extension = "") =>
+  form.shell.core.window(form.name, extension, paper ? 1 : 0, form.design.backColor, form.surface.foreColor);
+export const pictureOf = (form, paper) => shown(form, paper).picture;
 
 // The window's boxes, each by its spoken name and its text: [[name, text], ...].
 export function valuesOf(form) {
-  const lines = [];
-  for (const [name, c] of form.controls) if (c.kind === "textbox") lines.push(name + "=" + c.el.value);
-  return form.shell.core.values(form.name, lines.join("\n")).split("\n").filter((l) => l)
-    .map((l) => l.split("\t"));
+  return shown(form).values.split("\n").filter((l) => l).map((l) => l.split("\t"));
 }
 
 const svgUrl = (svg) => "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg);
@@ -43,17 +40,18 @@ export function copyFigure(form) {
   if (ClipboardItem.supports && ClipboardItem.supports("image/svg+xml"))
     items["image/svg+xml"] = new Blob([svg], { type: "image/svg+xml" });
   // (Written at once, the picture to follow: the key press still allows it.)
-  return navigator.clipboard.write([new ClipboardItem(items)]);
+  return navigator.clipboard.write([new ClipboardItem(items)])
+    .catch((error) => { window.lastCopyError = String(error); });
 }
 
 // Downloads the figure as SVG or PNG, named after the window.
-export async function saveFigure(form, format) {
+async function download(form, format) {
   const svg = pictureOf(form, true);
   const blob = format === "svg" ? new Blob([svg], { type: "image/svg+xml" })
                                 : await pngOf(svg, form.shell.core.program.worksheet.dpi);
   const a = document.createElement("a");
   a.href = URL.createObjectURL(blob);
-  a.download = form.shell.core.fileName(form.name, format);
+  a.download = shown(form, true, format).file;
   document.body.append(a);
   a.click();
   a.remove();
@@ -138,45 +136,43 @@ function closeMenu(focusBack) {
   if (focusBack && focusBack.isConnected) focusBack.focus();
 }
 
-// The worksheet's commands, as the core names them, in a figure window.
-export function worksheetCommand(form, command) {
+// Where the figure's menu opens: where the pointer asked for it, or in the drawing's middle.
+function middle(form) {
   const r = form.surface.canvas.getBoundingClientRect();
-  const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
-  const run = {
-    CopyFigure: () => copyFigure(form).catch((error) => { window.lastCopyError = String(error); }),
-    SaveFigure: () => saveMenu(form, x, y),
-    PrintFigure: () => printFigure(form),
-    FigureMenu: () => menuAt(form, x, y),
-    CopyLink: () => navigator.clipboard.writeText(sharedLink(form).copied)
-      .catch((error) => { window.lastCopyError = String(error); }),
-  };
-  if (run[command]) run[command]();
+  return [r.left + r.width / 2, r.top + r.height / 2];
 }
 
 // Saved as SVG or as PNG: the page asks which, as a desktop's save dialog does.
-function saveMenu(form, x, y) {
+export function saveFigure(form) {
+  const [x, y] = middle(form);
   const names = form.shell.core.program.worksheet;
-  showMenu(x, y, [[names.svg, () => saveFigure(form, "svg")], [names.png, () => saveFigure(form, "png")]]);
+  showMenu(x, y, [[names.svg, () => download(form, "svg")], [names.png, () => download(form, "png")]]);
 }
 
-// The figure's context menu at a point, its entries the core's.
-function menuAt(form, x, y) {
-  showMenu(x, y, form.design.menu.map(([command, text]) =>
-    [text, command === "SaveFigure" ? () => saveMenu(form, x, y) : () => worksheetCommand(form, command)]));
+// The figure's menu, its entries the program's: the one chosen goes back to it.
+export function openFigureMenu(form, entries) {
+  const [x, y] = form.menuAt || middle(form);
+  form.menuAt = null;
+  showMenu(x, y, entries.map(([command, text]) =>
+    [text, () => form.shell.tell((core) => core.command(form.name, command))]));
 }
 
 // A figure window's menu on the drawing: a right click, or a long press of a finger.
 export function attachWorksheet(form) {
   const canvas = form.surface.canvas;
+  const ask = (e) => {
+    form.menuAt = [e.clientX, e.clientY];
+    form.shell.tell((core) => core.menu(form.name));
+  };
   canvas.addEventListener("contextmenu", (e) => {
     e.preventDefault();
-    menuAt(form, e.clientX, e.clientY);
+    ask(e);
   });
   // A long press of a finger, where a touch screen gives no context menu of its own.
   let press = null;
   canvas.addEventListener("pointerdown", (e) => {
     if (e.pointerType !== "touch") return;
-    press = setTimeout(() => menuAt(form, e.clientX, e.clientY), 600);
+    press = setTimeout(() => ask(e), 600);
   });
   for (const end of ["pointerup", "pointercancel", "pointermove"])
     canvas.addEventListener(end, () => clearTimeout(press));

@@ -261,7 +261,8 @@ EMSCRIPTEN_KEEPALIVE const char* schimatios_timer(const char* form) {
 
 // What a window shows, for the page to read: {"link":
 // the form's link as a person reads it, as an address carries it, after the program's
-// scheme, and as paper shows that; "values": its boxes by spoken name; "file": the name a
+// scheme, and as paper shows that; "values": its boxes by spoken name, as text; "boxes":
+// each box's text, by the box's name; "file": the name a
 // saved picture takes (with `extension`); "picture": its drawing as SVG, for paper or as
 // on screen, in its colours}.
 EMSCRIPTEN_KEEPALIVE const char* schimatios_window(const char* form, const char* extension,
@@ -276,6 +277,10 @@ EMSCRIPTEN_KEEPALIVE const char* schimatios_window(const char* form, const char*
                        j.key("scheme").string(app::schemeLink(link));
                        j.key("readableScheme").string(app::readableSchemeLink(link)).endObject();
                        j.key("values").string(rt::valuesText(s.values(d.name)));
+        j.key("boxes").beginObject();
+        for (const rt::ControlDesign& c : d.controls)
+            if (c.kind == rt::ControlKind::TextBox) j.key(c.name).string(s.text(d.name, c.name));
+        j.endObject();
                        j.key("file").string(rt::pictureFileName(d, text(extension)));
                        j.key("picture").string(rt::svgOf(
                            s.drawing(d.name), paper ? rt::Colouring::Paper : rt::Colouring::Screen,

@@ -3,8 +3,10 @@
 // the last byte, every coordinate to the last bit. Built natively and for the browser,
 // the two printouts must be the same, line for line.
 //
-//   digits              one line a section: name, count, digest
-//   digits SECTION      that section's every line, to find where two builds part
+//   digits [--samples=N]            one line a section: name, count, digest
+//   digits [--samples=N] SECTION    that section's every line, to find where two builds part
+// N: how many random doubles Str writes (Format writes half as many); 2 000 000 unless
+// given (the test command gives 200 000, scripts/soak the full count).
 #include "angle.h"
 #include "circle.h"
 #include "numfmt.h"
@@ -95,7 +97,14 @@ class Doubles {
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* only = argc > 1 ? argv[1] : nullptr;
+    long samples = 2000000;
+    const char* only = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--samples=", 10) == 0)
+            samples = std::strtol(argv[i] + 10, nullptr, 10);
+        else
+            only = argv[i];
+    }
     using rt::BarValues;
     {
         Section s("square", only);
@@ -161,14 +170,14 @@ int main(int argc, char** argv) {
         for (int v = -32768; v <= 32767; ++v)
             s.add(rt::Str(v));
         Doubles d;
-        for (int i = 0; i < 2000000; ++i)
+        for (long i = 0; i < samples; ++i)
             s.add(rt::Str(d.next()));
     }
     {
         Section s("Format", only);
         Doubles d;
         const char* patterns[] = {"000.00", "000", "00", ".0"};
-        for (int i = 0; i < 1000000; ++i) {
+        for (long i = 0; i < samples / 2; ++i) {
             const double v = d.next();
             if (std::fabs(v) >= 1e17) continue; // wider than any pattern is meant for
             s.add(rt::Format(v, patterns[i % 4], i % 2 ? "," : "."));

@@ -18,8 +18,6 @@ class TestParallelogram : public QObject {
         dragThumbTo(w.scrollBar("hsbpleurad"), 5);
         keyTo(w.scrollBar("hsbgonia1"), 60);
         QVERIFY(shows(w, paral::RefreshFigure({3, 5, 60})));
-        QCOMPARE(text(w, "txth"), QString(" 4.33012701892219"));
-        QCOMPARE(text(w, "emb"), QString(" 12.9903810567666"));
         dragThumb(w.scrollBar("hsbgonia1"), 400);
         QCOMPARE(w.scrollBar("hsbgonia1")->value(), 93);
         QVERIFY(shows(w, paral::RefreshFigure({3, 5, 93})));

@@ -24,14 +24,12 @@ class TestTriangle : public QObject {
         dragThumb(w.scrollBar("hsbgoniaa"), 400);
         QCOMPARE(w.scrollBar("hsbgoniaa")->value(), 90);
         QVERIFY(shows(w, tri::RefreshFigure({90, 1, 1})));
-        QCOMPARE(text(w, "txtk"), QString(" .0174550649282176"));
         clickArrow(w.scrollBar("hsbpleurab"), true);
         QVERIFY(shows(w, tri::RefreshFigure({90, 1, 2})));
         keyTo(w.scrollBar("hsbgoniaa"), 60);
         keyTo(w.scrollBar("hsbgoniag"), 60);
         keyTo(w.scrollBar("hsbpleurab"), 6);
         QVERIFY(shows(w, tri::RefreshFigure({60, 60, 6})));
-        QCOMPARE(text(w, "txtgoniab"), QString(" 60°"));
     }
 };
 

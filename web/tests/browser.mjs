@@ -1,7 +1,7 @@
 // Shared by the browser suites: the built file in one of the three engines, chosen by
 // ENGINE (chromium, firefox or webkit; chromium when unset).
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
 import path from "node:path";
 import url from "node:url";
 import { launchEngine, unsupported as engineCannot } from "./driver/engines.mjs";
@@ -142,12 +142,15 @@ export async function outsideRequests(page) {
   return requests.filter((u) => !u.startsWith("data:") && u !== fileUrl);
 }
 
-// The figure windows, as the menu opens them: read from the program's table of forms (the
-// core built beside the page, run here as the page runs it).
-const program = JSON.parse(execFileSync(process.execPath, ["-e",
-  "require(process.argv[1])().then((m) => process.stdout.write(m.cwrap('schimatios_program', 'string', [])()))",
-  path.join(path.dirname(html), "web", "schimatios-core.js")], { encoding: "utf8" }));
+// The program's core, built beside the page, run here as the page runs it: its entry
+// points answer JSON ({ops, ...}); the figure windows as the menu opens them, read from the
+// program's table of forms.
+const core = await createRequire(import.meta.url)(path.join(path.dirname(html), "web", "schimatios-core.js"))();
+export const coreCall = (name, ...args) =>
+  JSON.parse(core.ccall("schimatios_" + name, "string", args.map((a) => (typeof a === "number" ? "number" : "string")), args));
+export const program = coreCall("program");
 export const FIGURES = program.figures.map((name) => {
   const f = program.forms.find((form) => form.name === name);
   return { row: name, button: f.way.opens, form: name, caption: f.caption, back: f.way.back };
 });
+export const designOf = (form) => program.forms.find((f) => f.name === form);

@@ -2,8 +2,8 @@
 // afresh: in every figure window, over seeded walks that grow and shrink every bar, at
 // several device pixels a design pixel (the page's scale times the device pixel ratio).
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { FIGURES, launch, open, openFigure, unsupported } from "./browser.mjs";
+import { after, before, test } from "node:test";
+import { FIGURES, ctl, launch, open, openFigure, unsupported, win } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -60,20 +60,22 @@ function walk({ form, seed, steps }) {
   return { failures, grew, shrank, size: [canvas.width, canvas.height] };
 }
 
+// Each scale in one page: every figure opened from the menu in turn and walked.
 for (const s of SCALES) {
   const viewport = { width: s.width, height: s.height, deviceScaleFactor: s.ratio };
-  describe(`${s.product.toFixed(2)} device pixels a design pixel (ratio ${s.ratio})`, { skip: unsupported(viewport) }, () => {
+  test(`${s.product.toFixed(2)} device pixels a design pixel (ratio ${s.ratio}), every figure`,
+       { skip: unsupported(viewport) }, async () => {
+    const page = await open(browser, viewport);
     for (const [i, f] of FIGURES.entries()) {
-      test(f.row, async () => {
-        const page = await open(browser, viewport);
-        await openFigure(page, f.button, f.form);
-        const product = await page.evaluate(() => Number(document.getElementById("desk").dataset.scale) * devicePixelRatio);
-        assert.ok(Math.abs(product - s.product) < 1e-9, `at ${product}`);
-        const r = await page.evaluate(walk, { form: f.form, seed: 17 + i, steps: STEPS });
-        assert.deepEqual(r.failures, [], `${f.row}, canvas ${r.size.join("×")}`);
-        assert.ok(r.grew > STEPS / 5 && r.shrank > STEPS / 5, `grew ${r.grew}, shrank ${r.shrank}`);
-        await page.close();
-      });
+      await openFigure(page, f.button, f.form);
+      const product = await page.evaluate(() => Number(document.getElementById("desk").dataset.scale) * devicePixelRatio);
+      assert.ok(Math.abs(product - s.product) < 1e-9, `${f.row} at ${product}`);
+      const r = await page.evaluate(walk, { form: f.form, seed: 17 + i, steps: STEPS });
+      assert.deepEqual(r.failures, [], `${f.row}, canvas ${r.size.join("×")}`);
+      assert.ok(r.grew > STEPS / 5 && r.shrank > STEPS / 5, `${f.row}: grew ${r.grew}, shrank ${r.shrank}`);
+      await ctl(page, f.form, f.back).click();
+      await win(page, "Form1").waitFor();
     }
+    await page.close();
   });
 }

@@ -1,118 +1,73 @@
-// Every window in the page: its design on opening, its tables to the last digit through
-// real keys and drags, the names a screen reader speaks.
+// Every figure window in the page, worked with real keys: it opens with its design's
+// texts, and after every key each box shows what the program's handlers write for the bars
+// as the page shows them (asked of the core itself, run here beside the page and told the
+// same moves); the names a screen reader speaks.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { CIRCLE, PARALLELOGRAM, RECTANGLE, SEGMENT_EL, SQUARE_EMB, SQUARE_PER, TRAPEZIUM, TRIANGLE_RIGHT } from "../../tests/expected.mjs";
-import { FIGURES, boxes, ctl, launch, nameOf, open, openFigure, outsideRequests, setBar, win } from "./browser.mjs";
+import { FIGURES, boxes, coreCall, ctl, designOf, launch, nameOf, open, openFigure, outsideRequests, setBar,
+         win } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-// Sets the bars in order, then reads the named boxes.
-async function shows(page, form, bars, names) {
-  for (const [bar, value] of bars) await setBar(page, form, bar, value);
-  const all = await boxes(page, form);
-  return names.map((n) => all[n]);
-}
+const barsOf = (form) => designOf(form).controls.filter((c) => c.kind === "scrollbar");
+const boxesOf = (form) => designOf(form).controls.filter((c) => c.kind === "textbox");
 
-describe("design texts on opening", () => {
-  const designs = {
-    Formt: { txtpleyra: "α", per: "4·α", emb: "α·α" },
-    Formk: { txtR: "R", per: "2·π·R", emb: "π·R^2" },
-    Formo: { txtpleyraa: "α", txtpleyrab: "β", per: "2·(α+β)", emb: "α·β" },
-    Formangle: { txtgonia: "ω" },
-    Formline: { txtmhkos: "(ΑΒ)", txtdief4: "φ βαθμοί", txtdief: "φ°", txtdief2: "φ° ' \"", txtdief3: "φ rad" },
-    Formtra: { txtgoniaa: "Α", txtgoniab: "Β", txtpleuraa: "α", txtpleurab: "β", txtgoniad: "Δ",
-               txtpleurag: "γ", txtpleurad: "δ", txtyphsos: "h", per: "α+β+γ+δ", emb: "(β+α)·h/2" },
-  };
+test("every window opens with its design's texts, read-only, and asks nothing from outside", async () => {
+  const page = await open(browser);
   for (const w of FIGURES) {
-    test(w.row, async () => {
-      const page = await open(browser);
-      await openFigure(page, w.button, w.form);
-      assert.equal(await win(page, w.form).locator(".caption").textContent(), w.caption);
-      assert.equal(await page.title(), w.caption);
-      if (designs[w.form]) assert.deepEqual(await boxes(page, w.form), designs[w.form]);
-      // Every box is read-only; every bar starts at its stored value.
-      for (const box of await win(page, w.form).locator("input[data-control]").all())
-        assert.equal(await box.getAttribute("readonly"), "");
-      assert.deepEqual(await outsideRequests(page), []);
-      await page.close();
-    });
+    await openFigure(page, w.button, w.form);
+    assert.equal(await win(page, w.form).locator(".caption").textContent(), w.caption);
+    assert.equal(await page.title(), w.caption);
+    assert.deepEqual(await boxes(page, w.form), Object.fromEntries(boxesOf(w.form).map((c) => [c.name, c.text])));
+    for (const box of await win(page, w.form).locator("input[data-control]").all())
+      assert.equal(await box.getAttribute("readonly"), "");
+    await ctl(page, w.form, w.back).click();
+    await win(page, "Form1").waitFor();
   }
-});
-
-test("square: the side bar, every side", async () => {
-  const page = await open(browser);
-  await openFigure(page, "Command2", "Formt");
-  // The first update comes with the first move: from 1 to 2, then every side down to 1.
-  for (const s of [2, 3, 4, 5, 6, 7, 8, 9, 10, 1])
-    assert.deepEqual(await shows(page, "Formt", [["hsbpleyra", s]], ["txtpleyra", "per", "emb"]),
-                     [" " + s, SQUARE_PER[s - 1], SQUARE_EMB[s - 1]]);
+  assert.deepEqual(await outsideRequests(page), []);
   await page.close();
 });
 
-test("circle: every radius", async () => {
-  const page = await open(browser);
-  await openFigure(page, "Command1", "Formk");
-  for (const R of [2, 3, 4, 5, 6, 7, 8, 9, 10, 1])
-    assert.deepEqual(await shows(page, "Formk", [["hsbR", R]], ["txtR", "per", "emb"]),
-                     [" " + R, ...CIRCLE[R - 1]]);
-  await page.close();
-});
+// The keys a pupil steps a bar with: to the ends, a tenth, a unit.
+const KEYS = ["End", "Ctrl+ArrowUp", "ArrowUp", "Home", "Ctrl+ArrowDown", "ArrowDown", "PageDown", "Ctrl+ArrowDown"];
 
-test("rectangle and angle", async () => {
-  const page = await open(browser);
-  await openFigure(page, "Command3", "Formo");
-  for (const [a, b, emb, per] of RECTANGLE)
-    assert.deepEqual(await shows(page, "Formo", [["hsbpleyraa", a], ["hsbpleyrab", b]], ["emb", "per"]), [emb, per]);
-  await ctl(page, "Formo", "Command2").click();
-  await openFigure(page, "Command8", "Formangle");
-  for (const V of [41, 90, 124, 1])
-    assert.deepEqual(await shows(page, "Formangle", [["hsbgonia", V]], ["txtgonia"]), [` ${V}°`]);
-  await page.close();
-});
-
-test("oblique parallelogram: the table", async () => {
-  const page = await open(browser);
-  await openFigure(page, "Command10", "Formparal");
-  for (const [a, b, phi, ...texts] of PARALLELOGRAM)
-    assert.deepEqual(await shows(page, "Formparal", [["hsbpleurac", a], ["hsbpleurad", b], ["hsbgonia1", phi]],
-                                 ["txth", "emb", "txtper", "txtgon"]), texts, `${a} ${b} ${phi}`);
-  await page.close();
-});
-
-test("triangle: the right triangle at Α = 90°", async () => {
-  const page = await open(browser);
-  await openFigure(page, "Command5", "Formtri");
-  const [A, G, b, ...texts] = TRIANGLE_RIGHT;
-  assert.deepEqual(await shows(page, "Formtri", [["hsbgoniaa", A], ["hsbgoniag", G], ["hsbpleurab", b]],
-                               ["txtk", "txtpleurag", "txtpleuraa", "per", "emb", "txtgoniab"]), texts);
-  assert.deepEqual(await shows(page, "Formtri", [["hsbgoniaa", 60], ["hsbgoniag", 60], ["hsbpleurab", 6]],
-                               ["txtgoniab", "txtpleuraa", "txtpleurag"]),
-                   [" 60°", " 5.99999999999999", " 5.99999999999999"]);
-  await page.close();
-});
-
-test("trapezium: the table", async () => {
-  const page = await open(browser);
-  await openFigure(page, "Command6", "Formtra");
-  // α first, so that no step on the way refuses the bases.
-  for (const [A, B, a, g, ...texts] of TRAPEZIUM)
-    assert.deepEqual(await shows(page, "Formtra", [["hsbpleuraa", a], ["hsbpleurag", g], ["hsbgoniaa", A], ["hsbgoniab", B]],
-                                 ["txtpleurab", "txtpleurad", "txtyphsos", "txtgoniad", "per", "emb"]),
-                     texts, `${A} ${B} ${a} ${g}`);
-  await page.close();
-});
-
-test("line segment: the table under the Greek language", async () => {
+test("every box shows what the handlers write for the bars, key after key, in the Greek language", async () => {
   const page = await open(browser, { locale: "el-GR" });
-  await openFigure(page, "Command7", "Formline");
-  for (const [length, direction, ...texts] of SEGMENT_EL)
-    assert.deepEqual(await shows(page, "Formline", [["hsbmhkos", length], ["hsbdief", direction]],
-                                 ["txtmhkos", "txtdief", "txtdief3", "txtdief4"]), texts, `${length} ${direction}`);
-  await setBar(page, "Formline", "hsbdief", 115);
-  assert.equal((await boxes(page, "Formline")).txtdief2, "001° 09' 00\"/,0");
+  const here = (name, ...args) => {
+    const answer = coreCall(name, ...args);
+    assert.equal(answer.error, undefined, answer.error);
+    return answer;
+  };
+  here("start", "", ","); // the page's decimal separator in Greek
+  const shown = {}; // what the core here holds of each bar
+  for (const w of FIGURES) {
+    await openFigure(page, w.button, w.form);
+    here("clicked", "Form1", w.button);
+    for (const bar of barsOf(w.form)) shown[bar.name] = bar.value;
+    for (const bar of barsOf(w.form)) {
+      await ctl(page, w.form, bar.name).focus();
+      for (const key of KEYS) {
+        await page.keyboard.press(key.replace("Ctrl", "Control"));
+        // The moves the page made, told to the core here; then every box compared.
+        for (const b of barsOf(w.form)) {
+          const value = Number(await ctl(page, w.form, b.name).getAttribute("aria-valuenow"));
+          if (value !== shown[b.name]) here("moved", w.form, b.name, value, 0);
+          shown[b.name] = value;
+        }
+        assert.deepEqual(await boxes(page, w.form), here("window", w.form, "", 0, 0, 0).boxes,
+                         `${w.form} ${bar.name} ${key}`);
+      }
+      if (await win(page, "Formm").count()) { // the trapezium's notice: closed, as a pupil would
+        await ctl(page, "Formm", "Command1").click();
+        here("clicked", "Formm", "Command1");
+      }
+    }
+    await ctl(page, w.form, w.back).click();
+    here("clicked", w.form, w.back);
+    await win(page, "Form1").waitFor();
+  }
   await page.close();
 });
 

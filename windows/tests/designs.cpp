@@ -161,12 +161,19 @@ int watch(const std::string& sep) {
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "watch") == 0) return watch(argv[2]);
+    const auto figures = app::figureClasses();
     for (const rt::FormClass* f : app::formClasses()) {
         std::string order;
         for (const rt::ControlDesign* c : rt::tabOrder(f->design))
             order += (order.empty() ? "" : " ") + std::string(c->name);
-        std::printf("%s\t\t%s\t%s\t%d\n", std::string(f->name()).c_str(),
-                    std::string(f->design.caption).c_str(), order.c_str(), f->design.width);
+        // (a figure window's place among the menu's figures, the button that opens it and
+        // its own that goes back)
+        const app::Way way = app::wayTo(f->name());
+        const auto rank = std::find(figures.begin(), figures.end(), f) - figures.begin();
+        std::printf("%s\t\t%s\t%s\t%d\t%d\t%s\t%s\n", std::string(f->name()).c_str(),
+                    std::string(f->design.caption).c_str(), order.c_str(), f->design.width,
+                    rank < std::ssize(figures) ? static_cast<int>(rank) : -1,
+                    std::string(way.opens).c_str(), std::string(way.back).c_str());
         for (const rt::ControlDesign& c : f->design.controls)
             std::printf("%s\t%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", std::string(f->name()).c_str(),
                         std::string(c.name).c_str(), rt::name(c.kind), c.left, c.top, c.width,

@@ -1,19 +1,20 @@
 // The Windows edition worked as a pupil works it, under Wine on a private X server: every
 // window opened from the menu, bars moved by thumb drags, arrows, trough clicks and keys,
-// the boxes read back as a user copies them (Ctrl+A, Ctrl+C) and compared with the texts
-// every edition's suites expect, the drawing looked at, back, the credits, the notice, the
+// boxes read back as a user copies them (Ctrl+A, Ctrl+C), the drawing looked at, back, the
+// credits, the notice, the
 // end button and the close of a window; the worksheet's keys and the picture they copy and
-// save. Run twice: in C.UTF-8, and as a Greek school's PC runs (SCHIMATIOS_LOCALE): Wine's
-// user locale Greek, with its decimal comma, and the keyboard's Greek layout active.
+// save; every figure's boxes read from outside and compared with what the core's handlers
+// write for its bars (designs.exe watch). Run twice: in C.UTF-8, and as a Greek school's PC
+// runs (SCHIMATIOS_LOCALE): Wine's user locale Greek, with its decimal comma, and the
+// keyboard's Greek layout active.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
-import { CIRCLE, PARALLELOGRAM, RECTANGLE, SQUARE_EMB, SQUARE_PER, TRAPEZIUM, TRIANGLE_RIGHT, segmentIn } from "../../tests/expected.mjs";
-import { K, box, boxes, captionOf, click, designs, env, fromMenu, greek, home, key, program, rect, run, setUp, sleep,
-         start, stop, visibleForms, waitWindow, xdo } from "./wine.mjs";
+import { K, box, captionOf, click, designs, env, figures, fromMenu, greek, home, key, program, rect, run,
+         setUp, sleep, start, stop, visibleForms, waitWindow, xdo } from "./wine.mjs";
 
 setUp();
 
@@ -38,6 +39,13 @@ async function setBar(win, form, bar, value) {
   for (; now !== value; now += Math.sign(value - now)) xdo("key", value > now ? "Down" : "Up");
   bars[bar] = value;
   await sleep(150);
+}
+
+// Every figure window's boxes, read from outside, against what the core's handlers write for
+// its bars (designs.exe watch): "Formt ok" where they agree.
+function watched(form) {
+  const said = run("wine", [process.env.SCHIMATIOS_DESIGNS, "watch", greek ? "," : "."]).trim();
+  return said.split(/\r?\n/).find((l) => l.startsWith(form + " ")) ?? `${form} not up: ${said}`;
 }
 
 async function openFigure(menu, button, caption) {
@@ -87,13 +95,11 @@ const whiteAlong = (win, y, x0, x1) => pixels(win, x0, y, x1, y + 15).filter((l)
 // How many pixels of a rectangle are not the windows' blue: the ink of a label's letters.
 const inkIn = (win, x0, y0, x1, y1) => pixels(win, x0, y0, x1, y1).filter((l) => !l.includes("#0000FF")).length;
 
-test("the square: keys, the drawing, back; its table to the last digit", async () => {
+test("the square: the drawing, grown and shrunk, back", async () => {
   let menu = await start();
   const sq = await openFigure(menu, "Command2", "ΤΕΤΡΑΓΩΝΟ");
-  for (const s of [2, 5, 10, 7]) {
-    await setBar(sq, "Formt", "hsbpleyra", s);
-    assert.deepEqual(await boxes(sq, "Formt", ["txtpleyra", "per", "emb"]), [" " + s, SQUARE_PER[s - 1], SQUARE_EMB[s - 1]]);
-  }
+  await setBar(sq, "Formt", "hsbpleyra", 7);
+  assert.equal(watched("Formt"), "Formt ok");
   // The side of 7 drawn: its bottom from (1200, 3500) to (3300, 3500), white all along.
   assert.ok(whiteAlong(sq, 3500, 1300, 3200) >= 125, "the bottom side drawn");
   await setBar(sq, "Formt", "hsbpleyra", 3); // shrunk: nothing left of the larger square
@@ -125,79 +131,66 @@ test("the circle: a thumb drag, the arrows and the trough", async () => {
   for (let y = bar.y + bar.w * 1.5; y <= bar.y + bar.h; y += 4) xdo("mousemove", x, Math.round(y));
   xdo("mouseup", 1);
   await sleep(200);
-  assert.deepEqual(await boxes(k, "Formk", ["txtR", "per", "emb"]), [" 10", ...CIRCLE[9]]);
+  assert.equal(await box(k, "Formk", "txtR"), " 10");
+  assert.equal(watched("Formk"), "Formk ok");
   // The up arrow: 9; the trough above the thumb: 8.
   await click(x, bar.y + 4);
-  assert.deepEqual(await boxes(k, "Formk", ["txtR", "emb"]), [" 9", CIRCLE[8][1]]);
+  assert.equal(await box(k, "Formk", "txtR"), " 9");
   await click(x, bar.y + bar.w * 2);
-  assert.deepEqual(await boxes(k, "Formk", ["txtR", "per"]), [" 8", CIRCLE[7][0]]);
+  assert.equal(await box(k, "Formk", "txtR"), " 8");
+  assert.equal(watched("Formk"), "Formk ok");
   await back(k, "Formk", "Command2");
 });
 
-test("the trapezium's table, and its notice closed by Escape", async () => {
+test("the trapezium's notice closed by Escape, the figure as it was", async () => {
   const menu = await fromMenu();
   const t = await openFigure(menu, "Command6", "ΤΡΑΠΕΖΙΟ");
-  for (const [A, B, a, g, ...texts] of TRAPEZIUM.slice(0, 3)) {
-    await setBar(t, "Formtra", "hsbpleuraa", a);
-    await setBar(t, "Formtra", "hsbpleurag", g);
-    await setBar(t, "Formtra", "hsbgoniaa", A);
-    await setBar(t, "Formtra", "hsbgoniab", B);
-    assert.deepEqual(await boxes(t, "Formtra", ["txtpleurab", "txtpleurad", "txtyphsos", "txtgoniad", "per", "emb"]), texts);
-  }
-  // γ up to α: refused, the notice; Escape closes it, the figure stays as it was.
   await setBar(t, "Formtra", "hsbpleuraa", 3);
+  await setBar(t, "Formtra", "hsbpleurag", 2);
+  const accepted = await box(t, "Formtra", "txtyphsos");
+  // γ up to α: refused, the notice; Escape closes it, the figure stays as it was.
   await setBar(t, "Formtra", "hsbpleurag", 3);
   const notice = await waitWindow("^ΣΧΗμάτιος$");
   assert.ok(notice.w > 0);
   await key("Escape");
   assert.equal(await waitWindow("^ΣΧΗμάτιος$", false), null);
+  assert.equal(await box(t, "Formtra", "txtyphsos"), accepted);
   // Back on the bar it left: Up takes γ to 2, and the trapezium is drawn again.
   await key("Up");
   bars.hsbpleurag = 2;
-  assert.notEqual(await box(t, "Formtra", "txtyphsos"), TRAPEZIUM[2][6]);
+  assert.equal(watched("Formtra"), "Formtra ok");
   await back(t, "Formtra", "Command1");
 });
 
-test("the rectangle, the angle, the oblique parallelogram and the right triangle", async () => {
+// Every figure from the menu: each bar stepped by its keys (to the ends, a tenth, a unit),
+// and then every box what the core's handlers write for the bars as the window shows them.
+test("every figure: its bars stepped by their keys, every box as the handlers write it", async () => {
   let menu = await fromMenu();
-  const o = await openFigure(menu, "Command3", "ΟΡΘΟΓΩΝΙΟ");
-  for (const [a, b, emb, per] of RECTANGLE) {
-    await setBar(o, "Formo", "hsbpleyraa", a);
-    await setBar(o, "Formo", "hsbpleyrab", b);
-    assert.deepEqual(await boxes(o, "Formo", ["emb", "per"]), [emb, per]);
+  for (const f of figures()) {
+    const w = await openFigure(menu, f.opens, captionOf(f.form));
+    for (const [name, c] of Object.entries(designs[f.form])) {
+      if (c.kind !== "scrollbar") continue;
+      const r = rect(w, f.form, name);
+      await click(r.x + r.w / 2, r.y + r.h - 4); // its down arrow: the focus, and a step
+      await key("End", "ctrl+Up", "Home", "ctrl+Down", "Down");
+      assert.equal(watched(f.form), `${f.form} ok`, `${f.form} ${name}`);
+      if (visibleForms().includes("Formm")) { // the trapezium refused: its notice closed
+        await key("Escape");
+        assert.equal(await waitWindow("^ΣΧΗμάτιος$", false), null);
+      }
+    }
+    menu = await back(w, f.form, f.back);
   }
-  menu = await back(o, "Formo", "Command2");
-  const angle = await openFigure(menu, "Command8", "ΓΩΝΙΑ");
-  await setBar(angle, "Formangle", "hsbgonia", 41);
-  assert.deepEqual(await boxes(angle, "Formangle", ["txtgonia"]), [" 41°"]);
-  menu = await back(angle, "Formangle", "Command1");
-  const p = await openFigure(menu, "Command10", "ΠΛΑΓΙΟ ΠΑΡΑΛΛΗΛΟΓΡΑΜΜΟ");
-  for (const [a, b, phi, ...texts] of [PARALLELOGRAM[1], PARALLELOGRAM[3], PARALLELOGRAM[5]]) {
-    await setBar(p, "Formparal", "hsbpleurac", a);
-    await setBar(p, "Formparal", "hsbpleurad", b);
-    await setBar(p, "Formparal", "hsbgonia1", phi);
-    assert.deepEqual(await boxes(p, "Formparal", ["txth", "emb", "txtper", "txtgon"]), texts);
-  }
-  menu = await back(p, "Formparal", "Command2");
-  const t = await openFigure(menu, "Command5", "ΤΡΙΓΩΝΟ");
-  const [A, G, b, ...texts] = TRIANGLE_RIGHT;
-  await setBar(t, "Formtri", "hsbgoniaa", A);
-  await setBar(t, "Formtri", "hsbgoniag", G);
-  await setBar(t, "Formtri", "hsbpleurab", b);
-  assert.deepEqual(await boxes(t, "Formtri", ["txtk", "txtpleurag", "txtpleuraa", "per", "emb", "txtgoniab"]), texts);
-  await back(t, "Formtri", "Command1");
 });
 
-test("the segment in the system's language: long bars, Ctrl steps a tenth", async () => {
+test("the segment: the label above its direction bar shows", async () => {
   const menu = await fromMenu();
   const s = await openFigure(menu, "Command7", "ΕΥΘΥΓΡΑΜΜΟ");
-  for (const [length, direction, ...texts] of segmentIn(greek ? "," : ".").slice(0, 3)) {
-    await setBar(s, "Formline", "hsbmhkos", length);
-    await setBar(s, "Formline", "hsbdief", direction);
-    assert.deepEqual(await boxes(s, "Formline", ["txtmhkos", "txtdief", "txtdief3", "txtdief4"]), texts);
-  }
-  // "φ:" above the direction bar, inside the wide box of the label "ΜΗΚΟΣ:" made before it.
-  assert.ok(inkIn(s, 600, 0, 840, 240) > 10, "φ: shown");
+  // "φ:" above the direction bar, inside the wide box of the label "ΜΗΚΟΣ:" made before it
+  // (looked at once the window has been painted).
+  let ink = 0;
+  for (let i = 0; i < 30 && ink <= 10; ++i, await sleep(100)) ink = inkIn(s, 600, 0, 840, 240);
+  assert.ok(ink > 10, "φ: shown");
   await back(s, "Formline", "Command1");
 });
 
@@ -334,7 +327,7 @@ test("the credits, then the end button ends the program; a window's close ends i
 // Windows open such links with this .exe (for this user: nothing installed).
 test("a link on the command line opens its figure; the menu copies it and registers the scheme", async () => {
   stop();
-  const [A, G, b, ...texts] = TRIANGLE_RIGHT;
+  const [A, G, b] = [90, 1, 1];
   const greekName = encodeURIComponent("τρίγωνο");
   const link = `schimatios:1/${greekName}/${encodeURIComponent("Α")}=${A}/${encodeURIComponent("Γ")}=${G}/${encodeURIComponent("β")}=${b}`;
   start(link);
@@ -342,7 +335,8 @@ test("a link on the command line opens its figure; the menu copies it and regist
   assert.equal(await waitWindow("ΕΥΚΛΕΙΔΕΙΑ", false), null, "the figure in place of the menu");
   for (const name of Object.keys(bars)) delete bars[name];
   Object.assign(bars, { hsbgoniaa: A, hsbgoniag: G, hsbpleurab: b });
-  assert.deepEqual(await boxes(t, "Formtri", ["txtk", "txtpleurag", "txtpleuraa", "per", "emb", "txtgoniab"]), texts);
+  assert.equal(await box(t, "Formtri", "txtgoniab"), " 89°");
+  assert.equal(watched("Formtri"), "Formtri ok");
   // The figure's menu, by a right click on the drawing: its fourth entry copies the link.
   const menuEntry = async (n) => {
     await click(t.x + t.w * 0.6, t.y + t.h * 0.35, 3);

@@ -39,7 +39,8 @@ export function setUp() {
     for (const line of run("wine", [process.env.SCHIMATIOS_DESIGNS]).split(/\r?\n/)) {
       const [form, control, kind, ...n] = line.split("\t");
       if (!control) {
-        if (form) forms[form] = { caption: kind, tabOrder: (n[0] ?? "").split(" "), width: Number(n[1]) };
+        if (form) forms[form] = { form, caption: kind, tabOrder: (n[0] ?? "").split(" "), width: Number(n[1]),
+                                  rank: Number(n[2]), opens: n[3], back: n[4] };
         continue;
       }
       const [left, top, width, height, min, max, value] = n.map(Number);
@@ -92,6 +93,8 @@ export async function waitWindow(caption, present = true, as = () => true) {
   throw new Error(`${caption} ${present ? "never came" : "never went"}${lastSeen ? " as wanted: " + JSON.stringify(lastSeen) : ""}`);
 }
 // A form's caption as a pattern for xdotool.
+// The figure windows, as the menu shows them: {form, caption, opens, back, ...}.
+export const figures = () => Object.values(forms).filter((f) => f.rank >= 0).sort((a, b) => a.rank - b.rank);
 export const captionOf = (form) => "^" + forms[form].caption.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") + "$";
 // How many windows of a form are up, and which forms are.
 export function countOf(form) {

@@ -277,10 +277,11 @@ EMSCRIPTEN_KEEPALIVE const char* schimatios_window(const char* form, const char*
                        j.key("scheme").string(app::schemeLink(link));
                        j.key("readableScheme").string(app::readableSchemeLink(link)).endObject();
                        j.key("values").string(rt::valuesText(s.values(d.name)));
-        j.key("boxes").beginObject();
-        for (const rt::ControlDesign& c : d.controls)
-            if (c.kind == rt::ControlKind::TextBox) j.key(c.name).string(s.text(d.name, c.name));
-        j.endObject();
+                       j.key("boxes").beginObject();
+                       for (const rt::ControlDesign& c : d.controls)
+                           if (c.kind == rt::ControlKind::TextBox)
+                               j.key(c.name).string(s.text(d.name, c.name));
+                       j.endObject();
                        j.key("file").string(rt::pictureFileName(d, text(extension)));
                        j.key("picture").string(rt::svgOf(
                            s.drawing(d.name), paper ? rt::Colouring::Paper : rt::Colouring::Screen,

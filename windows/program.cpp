@@ -32,15 +32,6 @@ void loadFont(HINSTANCE instance) {
                          SizeofResource(instance, found), nullptr, &count);
 }
 
-// A message beside the windows, which stay usable: a message box of a thread of its own.
-DWORD WINAPI showMessage(void* text) {
-    auto* message = static_cast<std::wstring*>(text);
-    MessageBoxW(nullptr, message->c_str(), wide(app::kProgramName).c_str(),
-                MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
-    delete message;
-    return 0;
-}
-
 } // namespace
 
 Program::Program(HINSTANCE instance) : instance_(instance) {
@@ -109,16 +100,6 @@ void Program::unload(std::string_view name) {
     form(name).takeDown();
 }
 
-void Program::end() {
-    for (auto& [name, w] : windows_)
-        if (w->loaded()) ShowWindow(w->hwnd(), SW_HIDE);
-    PostQuitMessage(result_);
-}
-
-void Program::beep() {
-    MessageBeep(MB_OK);
-}
-
 void Program::setText(std::string_view name, std::string_view box, const std::string& text) {
     form(name).setText(box, text);
 }
@@ -141,18 +122,6 @@ void Program::describe(std::string_view name, const std::string& text) {
 
 void Program::announce(std::string_view name, const std::string& text) {
     form(name).announce(text);
-}
-
-void Program::tell(const std::string& message) {
-    if (const HANDLE thread =
-            CreateThread(nullptr, 0, showMessage, new std::wstring(wide(message)), 0, nullptr))
-        CloseHandle(thread);
-}
-
-void Program::fail(const std::string& message) {
-    MessageBoxW(nullptr, wide(message).c_str(), wide(app::kProgramName).c_str(),
-                MB_OK | MB_ICONERROR);
-    result_ = 1;
 }
 
 void Program::startTimer(std::string_view name, int ms) {

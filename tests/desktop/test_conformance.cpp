@@ -167,6 +167,7 @@ class Driver {
             QCOMPARE(dialog->windowHandle()->transientParent(), worked->windowHandle());
             QVERIFY(!dialog->isModal());
         }
+        if (e.contains("told")) QCOMPARE(int(f.services.told.size()), e.value("told").toInt());
         if (e.contains("focus")) {
             QWidget* focused = QApplication::focusWidget();
             QVERIFY2(focused, "nothing has the focus");
@@ -182,20 +183,23 @@ class TestConformance : public QObject {
   private slots:
     void scenario_data() {
         QTest::addColumn<QJsonArray>("steps");
+        QTest::addColumn<QString>("link");
         const QJsonObject t = table();
         for (const QJsonValue s : t["scenarios"].toArray()) {
-            QTest::newRow(qPrintable(s["name"].toString())) << s["steps"].toArray();
+            const QString link = s["link"].toString();
+            QTest::newRow(qPrintable(s["name"].toString())) << s["steps"].toArray() << link;
             if (s["zoomed too"].toBool()) {
                 QJsonArray zoomed = t["zoom"].toArray();
                 for (const QJsonValue step : s["steps"].toArray())
                     zoomed.append(step);
-                QTest::newRow(qPrintable(s["name"].toString() + ", zoomed")) << zoomed;
+                QTest::newRow(qPrintable(s["name"].toString() + ", zoomed")) << zoomed << link;
             }
         }
     }
     void scenario() {
         QFETCH(QJsonArray, steps);
-        Fixture f;
+        QFETCH(QString, link);
+        Fixture f(link.toStdString());
         Listener listener;
         Held held;
         for (const QJsonValue s : steps) {

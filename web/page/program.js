@@ -3,7 +3,7 @@
 // relative to it), and the operations the program asks for, carried out here as they come
 // back from the core. The core's session decides what is done and in which order.
 import { loadCore } from "./core.js";
-import { Form } from "./form.js";
+import { FormWindow } from "./window.js";
 import { copyLink, followAddress, notify } from "./link.js";
 import { copyFigure, openFigureMenu, prepareSheet, printFigure, saveFigure } from "./worksheet.js";
 import { beep, decimalSeparator, keepOffline, showEnded } from "./services.js";
@@ -25,7 +25,7 @@ const shell = {
   form(name) {
     let f = forms.get(name);
     if (!f) {
-      f = new Form(classes.get(name), shell);
+      f = new FormWindow(classes.get(name), shell);
       forms.set(name, f);
     }
     return f;

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, test } from "node:test";
-import { ctl, launch, listen, loadedForms, open, win } from "./browser.mjs";
+import { ctl, fileUrl, launch, listen, loadedForms, open, win } from "./browser.mjs";
 
 const table = JSON.parse(fs.readFileSync(new URL("../../tests/conformance/scenarios.json", import.meta.url)));
 
@@ -68,13 +68,16 @@ async function expectations(page, e, label) {
   }
   if (e.focus)
     assert.equal(await page.evaluate(() => document.activeElement.dataset.control), e.focus, `${label}: focus`);
+  if (e.told !== undefined)
+    assert.equal(await page.evaluate(() => [...document.querySelectorAll("#told")].filter((t) => !t.hidden).length),
+                 e.told, `${label}: told`);
 }
 
 // Each scenario, and a second time zoomed where it says so.
 const played = table.scenarios.flatMap((s) => s["zoomed too"] ? [s, { name: `${s.name}, zoomed`, steps: [...table.zoom, ...s.steps] }] : [s]);
 for (const scenario of played)
   test(scenario.name, async () => {
-    const page = await open(browser);
+    const page = await open(browser, scenario.link ? { address: fileUrl + "#" + scenario.link } : {});
     await listen(page);
     let held = null; // the pointer holding a thumb down: where it is
     for (const [i, step] of scenario.steps.entries()) {

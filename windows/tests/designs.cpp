@@ -170,9 +170,9 @@ int main(int argc, char* argv[]) {
         // its own that goes back)
         const app::Way way = app::wayTo(f->name());
         const auto rank = std::find(figures.begin(), figures.end(), f) - figures.begin();
-        std::printf("%s\t\t%s\t%s\t%d\t%d\t%s\t%s\n", std::string(f->name()).c_str(),
+        std::printf("%s\t\t%s\t%s\t%d\t%d\t%d\t%s\t%s\n", std::string(f->name()).c_str(),
                     std::string(f->design.caption).c_str(), order.c_str(), f->design.width,
-                    rank < std::ssize(figures) ? static_cast<int>(rank) : -1,
+                    f->design.height, rank < std::ssize(figures) ? static_cast<int>(rank) : -1,
                     std::string(way.opens).c_str(), std::string(way.back).c_str());
         for (const rt::ControlDesign& c : f->design.controls)
             std::printf("%s\t%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", std::string(f->name()).c_str(),

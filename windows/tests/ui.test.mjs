@@ -13,7 +13,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
-import { K, box, captionOf, click, designs, env, figures, fromMenu, greek, home, key, program, rect, run,
+import { K, box, captionOf, click, designs, env, figures, fromMenu, greek, home, key, messages, program, rect, run,
          setUp, sleep, start, stop, visibleForms, waitWindow, xdo } from "./wine.mjs";
 
 setUp();
@@ -373,7 +373,12 @@ const stacking = () => run("xwininfo", ["-root", "-children"]).split("\n")
 
 async function playScenario(scenario) {
   stop();
-  await start();
+  if (scenario.link) {
+    start(scenario.link);
+    await sleep(500);
+  } else {
+    await start();
+  }
   let shown = visibleForms();
   let front = "Form1"; // the window the keys go to
   const known = {}; // bar values, from the design or the last expectation
@@ -445,6 +450,11 @@ async function playScenario(scenario) {
         const want = JSON.stringify([...e.loaded].sort());
         for (let n = 0; n < 30 && (observe(), JSON.stringify(shown) !== want); ++n) await sleep(100);
         assert.deepEqual(shown, [...e.loaded].sort(), label);
+      }
+      if (e.told !== undefined) {
+        let n = messages();
+        for (let i = 0; i < 30 && n !== e.told; ++i, await sleep(100)) n = messages();
+        assert.equal(n, e.told, `${label}: told`);
       }
       // A bar's position is not read from outside the program: its box is, below.
       Object.assign(known, e.values ?? {});

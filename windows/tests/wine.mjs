@@ -40,7 +40,7 @@ export function setUp() {
       const [form, control, kind, ...n] = line.split("\t");
       if (!control) {
         if (form) forms[form] = { form, caption: kind, tabOrder: (n[0] ?? "").split(" "), width: Number(n[1]),
-                                  rank: Number(n[2]), opens: n[3], back: n[4] };
+                                  height: Number(n[2]), rank: Number(n[3]), opens: n[4], back: n[5] };
         continue;
       }
       const [left, top, width, height, min, max, value] = n.map(Number);
@@ -96,11 +96,25 @@ export async function waitWindow(caption, present = true, as = () => true) {
 // The figure windows, as the menu shows them: {form, caption, opens, back, ...}.
 export const figures = () => Object.values(forms).filter((f) => f.rank >= 0).sort((a, b) => a.rank - b.rank);
 export const captionOf = (form) => "^" + forms[form].caption.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") + "$";
-// How many windows of a form are up, and which forms are.
-export function countOf(form) {
-  try { return run("xdotool", ["search", "--onlyvisible", "--name", captionOf(form)]).trim().split("\n").filter(Boolean).length; } catch { return 0; }
+// The windows up with a form's caption that are the form's (a message of the program's,
+// titled with its name as the notice is, has another shape), and with none.
+function windowsOf(form) {
+  let ids = [];
+  try { ids = run("xdotool", ["search", "--onlyvisible", "--name", captionOf(form)]).trim().split("\n").filter(Boolean); } catch { return [[], []]; }
+  if (ids.length === 0 || !forms[form].height) return [ids, []];
+  const mine = [], others = [];
+  for (const id of ids) {
+    let g;
+    try { g = run("xdotool", ["getwindowgeometry", "--shell", id], { stdio: ["ignore", "pipe", "ignore"] }); } catch { continue; } // (gone meanwhile)
+    const [w, h] = ["WIDTH", "HEIGHT"].map((k) => Number(new RegExp(k + "=(\\d+)").exec(g)[1]));
+    (Math.abs(w / h - forms[form].width / forms[form].height) < 0.05 ? mine : others).push(id);
+  }
+  return [mine, others];
 }
+// How many windows of a form are up, and which forms are; the program's messages up.
+export const countOf = (form) => windowsOf(form)[0].length;
 export const visibleForms = () => Object.keys(forms).filter((f) => countOf(f) > 0).sort();
+export const messages = () => windowsOf("Formm")[1].length;
 
 // A control's rectangle on the screen: its design's twips, 15 a pixel at 96 DPI, times the
 // window's zoom (its client area's width over its design's).

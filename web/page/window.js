@@ -11,7 +11,7 @@ import { Surface } from "./surface.js";
 
 const HIGHLIGHTED_TEXT = 0xffffff;
 
-export class Form {
+export class FormWindow {
   constructor(design, shell) {
     this.design = design;
     this.shell = shell;

@@ -321,15 +321,20 @@ Opening readLink(std::string_view text) {
     if (link.empty()) return opening; // an address with no link: the menu, nothing to say
     const std::vector<std::string_view> parts = split(link, '/');
     const std::string_view version = parts[0];
+    // The version's digits, however many, without the zeros before them.
+    std::string_view number = version;
+    while (!number.empty() && number.front() == '0')
+        number.remove_prefix(1);
     const bool numbered =
-        !version.empty() && version.size() <= 4 &&
+        !version.empty() &&
         std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!numbered || std::stoi(std::string(version)) == 0) {
+    if (!numbered || number.empty()) {
         opening.problem =
             "Ο σύνδεσμος " + quoted(link) + " δεν αρχίζει με τον αριθμό της έκδοσής του.";
         return opening;
     }
-    if (std::stoi(std::string(version)) > kLinkVersion) {
+    const std::string ours = std::to_string(kLinkVersion);
+    if (number.size() > ours.size() || (number.size() == ours.size() && number > ours)) {
         opening.problem = "Ο σύνδεσμος γράφτηκε για νεότερη έκδοση του προγράμματος (" +
                           std::string(version) + ") και δεν ανοίγει σε αυτήν.";
         return opening;

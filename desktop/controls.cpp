@@ -3,6 +3,7 @@
 #include "interaction.h"
 #include "spoken.h"
 #include "surface.h"
+#include "texts.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -131,9 +132,9 @@ bool TextBox::event(QEvent* event) {
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     // Qt's own menu would speak English: offer the two actions a reader needs, in Greek.
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(QStringLiteral("Αντιγραφή"), this, &QLineEdit::copy);
+    QAction* copyAction = menu.addAction(QString::fromUtf8(app::kCopyText), this, &QLineEdit::copy);
     copyAction->setEnabled(hasSelectedText());
-    menu.addAction(QStringLiteral("Επιλογή όλων"), this, &QLineEdit::selectAll);
+    menu.addAction(QString::fromUtf8(app::kSelectAll), this, &QLineEdit::selectAll);
     menu.exec(event->globalPos());
 }
 

@@ -2,6 +2,7 @@
 #include "appsetup.h"
 #include "forms.h"
 #include "program.h"
+#include "texts.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -12,8 +13,7 @@
 namespace {
 
 void noDisplay() {
-    std::fprintf(stderr, "ΣΧΗμάτιος: no display available (set DISPLAY, or run under "
-                         "Xvfb, or QT_QPA_PLATFORM=offscreen)\n");
+    std::fputs(app::kNoDisplay, stderr);
 }
 
 QtMessageHandler qtHandler = nullptr;
@@ -51,15 +51,11 @@ void releaseHeld() {
 bool answered(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("Usage: schimatios [LINK | --help | --version]\n"
-                        "ΣΧΗμάτιος: σχεδίαση και μελέτη των βασικών σχημάτων της επίπεδης "
-                        "γεωμετρίας.\n"
-                        "Draws and studies the elementary figures of plane geometry; "
-                        "see schimatios(1).\n");
+            std::fputs(app::kUsage, stdout);
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("ΣΧΗμάτιος %s\n", app::kVersion);
+            std::printf("%s %s\n", app::kProgramName, app::kVersion);
             return true;
         }
     }

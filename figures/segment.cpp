@@ -26,17 +26,18 @@ const FormDesign& design() {
                 scrollBar("hsbdief", 480, 240, 255, 3135, 1, 0, 18000, 1)
                     .linked("φ")
                     .reads(BarUnit::HundredthDegrees)
-                    .spoken("ΔΙΕΥΘ.:"),
+                    .spoken("ΔΙΕΥΘΥΝΣΗ:"),
                 label("Label2(1)", 600, 3360, 735, 255, 11, "180.00°"),
                 label("Label3(0)", 0, 3840, 615, 255, 12, "ΜΗΚΟΣ:"),
                 textBox("txtmhkos", 600, 3840, 855, 285, 2, "(ΑΒ)").spoken("ΜΗΚΟΣ:"),
                 textBox("txtdief4", 1680, 3840, 2535, 285, 3, "φ βαθμοί")
-                    .spoken("ΔΙΕΥΘ. σε βαθμούς"),
+                    .spoken("ΔΙΕΥΘΥΝΣΗ σε βαθμούς"),
                 label("Label1(0)", 0, 4200, 975, 255, 13, "ΔΙΕΥΘ.:"),
-                textBox("txtdief", 600, 4200, 735, 285, 4, "φ°").spoken("ΔΙΕΥΘ.:"),
+                textBox("txtdief", 600, 4200, 735, 285, 4, "φ°").spoken("ΔΙΕΥΘΥΝΣΗ:"),
                 textBox("txtdief2", 1440, 4200, 1335, 285, 5, "φ° ' \"")
-                    .spoken("ΔΙΕΥΘ. σε μοίρες, πρώτα, δεύτερα"),
-                textBox("txtdief3", 2880, 4200, 2055, 285, 6, "φ rad").spoken("ΔΙΕΥΘ. σε ακτίνια"),
+                    .spoken("ΔΙΕΥΘΥΝΣΗ σε μοίρες, πρώτα, δεύτερα"),
+                textBox("txtdief3", 2880, 4200, 2055, 285, 6, "φ rad")
+                    .spoken("ΔΙΕΥΘΥΝΣΗ σε ακτίνια"),
                 backButton("Command1", 14),
             },
         .figure = "Ευθύγραμμο τμήμα"};

@@ -99,7 +99,7 @@ def describe(core):
 def startup(program):
     """The form the program starts on: the page shows it before the core has compiled."""
     form = next(f for f in program["forms"] if f["name"] == program["startup"])
-    return {"name": program["startup"], "form": form}
+    return {"name": program["startup"], "form": form, "texts": program["texts"]}
 
 
 def style(text, program):
@@ -156,7 +156,7 @@ def bundle(folder, entry):
     return '(async function () {\n"use strict";\n' + "\n".join(parts) + "})();\n"
 
 
-def site(html, page, icons, version, folder):
+def site(html, page, icons, version, folder, name):
     """The same page as an installable web app for a static web server: index.html with a
     manifest, its icons and a service worker that keeps everything for use offline."""
     folder.mkdir(parents=True, exist_ok=True)
@@ -164,7 +164,8 @@ def site(html, page, icons, version, folder):
         shutil.copyfile(icons / name, folder / name)
     html = html.replace("img-src data:", "img-src data: 'self'")
     html = html.replace("connect-src data:", "connect-src data:; manifest-src 'self'; worker-src 'self'")
-    html = html.replace("<title>", (page / "site-head.html").read_text(encoding="utf-8") + "<title>")
+    head = (page / "site-head.html").read_text(encoding="utf-8").replace("@PROGRAM@", html_escape(name))
+    html = html.replace("<title>", head + "<title>")
     (folder / "index.html").write_text(html, encoding="utf-8")
     (folder / "manifest.webmanifest").write_text(
         (page / "manifest.webmanifest").read_text(encoding="utf-8"), encoding="utf-8")
@@ -177,6 +178,10 @@ def site(html, page, icons, version, folder):
 
 
 SITE_ICONS = ["icon192.png", "icon512.png", "icon-maskable512.png"]
+
+
+def html_escape(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
 
 def main():
@@ -215,9 +220,14 @@ def main():
     html = html.replace("/*QR*/", script(qr.read_text(encoding="utf-8")))
     html = html.replace("/*RUNTIME*/", script(bundle(page, "program.js")))
     html = html.replace("@VERSION@", args.version)
+    # The page's own words, the core's.
+    texts = program["texts"]
+    for name, key in (("@PROGRAM@", "program"), ("@DESCRIPTION@", "description"), ("@ENDED@", "ended"),
+                      ("@START_AGAIN@", "startAgain")):
+        html = html.replace(name, html_escape(texts[key]))
     pathlib.Path(args.output).write_text(html, encoding="utf-8")
     if args.site:
-        site(html, page, pathlib.Path(args.icons), args.version, pathlib.Path(args.site))
+        site(html, page, pathlib.Path(args.icons), args.version, pathlib.Path(args.site), texts["program"])
 
 
 if __name__ == "__main__":

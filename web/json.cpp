@@ -3,6 +3,7 @@
 #include "forms.h"
 #include "interaction.h"
 #include "spoken.h"
+#include "texts.h"
 
 namespace web {
 
@@ -102,6 +103,12 @@ void writeProgram(Json& j) {
     j.key("columnGapPt").number(page.columnGapPt).key("rowGapPt").number(page.rowGapPt);
     j.endObject();
     j.key("focusRing").string(hexColour(rt::kFocusRingColour));
+    j.key("texts").beginObject();
+    j.key("program").string(app::kProgramName).key("description").string(app::kDescription);
+    j.key("closeWindow").string(app::kCloseWindow).key("ok").string(app::kOk);
+    j.key("ended").string(app::kEnded).key("startAgain").string(app::kStartAgain);
+    j.key("copyText").string(app::kCopyText).key("selectAll").string(app::kSelectAll);
+    j.endObject();
     j.key("figures").beginArray(); // the figure windows, as the menu shows them
     for (const rt::FormClass* f : app::figureClasses())
         j.string(f->name());

@@ -128,6 +128,7 @@ TEST(Link, ReadAsATeacherTypesIt) {
          "Formtra",
          {{"hsbgoniaa", 60}, {"hsbgoniab", 70}, {"hsbpleuraa", 5}, {"hsbpleurag", 4}}},
         {"1/ευθύγραμμο-τμήμα/ΑΒ=70.5/φ=30", "Formline", {{"hsbmhkos", 7050}, {"hsbdief", 3000}}},
+        {"0001/τετράγωνο/α=7", "Formt", {{"hsbpleyra", 7}}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
@@ -162,6 +163,12 @@ TEST(Link, WhatIsNotUnderstoodIsSaidInOneSentence) {
          nullptr,
          {},
          "Ο σύνδεσμος γράφτηκε για νεότερη έκδοση του προγράμματος (2) και δεν ανοίγει σε αυτήν."},
+        // A version of any length is a version: a later one, however large.
+        {"123456789012345678901234567890/τετράγωνο/α=7",
+         nullptr,
+         {},
+         "Ο σύνδεσμος γράφτηκε για νεότερη έκδοση του προγράμματος "
+         "(123456789012345678901234567890) και δεν ανοίγει σε αυτήν."},
         {"1", nullptr, {}, "Ο σύνδεσμος «1» δεν λέει ποιο σχήμα ανοίγει."},
         {"1/κύβος/α=3", nullptr, {}, "Δεν υπάρχει σχήμα «κύβος» στο πρόγραμμα."},
         {"1/%CE%BA%CF", nullptr, {}, "Ο σύνδεσμος «1/%CE%BA%CF» δεν διαβάζεται."},

@@ -119,7 +119,7 @@ TEST(Spoken, ResultsInTheWindowsOrderWithTheirNames) {
         {"Formt", {}, ""},
         {"Formline",
          {{"txtdief", "046,45°"}, {"txtdief3", " .258055555555556 π rad"}},
-         "ΔΙΕΥΘ.: 046,45°, ΔΙΕΥΘ. σε ακτίνια .258055555555556 π rad"},
+         "ΔΙΕΥΘΥΝΣΗ: 046,45°, ΔΙΕΥΘΥΝΣΗ σε ακτίνια .258055555555556 π rad"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
@@ -166,4 +166,18 @@ TEST(Spoken, EveryNamedControlOfEveryWindow) {
     const auto square = std::find_if(
         menu.begin(), menu.end(), [](const rt::ControlDesign& c) { return c.name == "Command2"; });
     EXPECT_EQ(rt::spokenName(*square), "Τετράγωνο."); // the tool tip, its blank trimmed
+}
+
+// A bar's, a box's or a button's name is said as it is written out: no shortened word
+// ("ΔΙΕΥΘ." is read letter by letter), the only full stop one that ends a sentence. (A
+// label is read as the window shows it.)
+TEST(Spoken, NamesAreWrittenOutForTheEar) {
+    for (const rt::FormClass* f : app::formClasses())
+        for (const rt::ControlDesign& c : f->design.controls) {
+            if (c.kind == rt::ControlKind::Label) continue;
+            const std::string name = rt::spokenName(c);
+            const auto point = name.find('.');
+            EXPECT_TRUE(point == std::string::npos || point + 1 == name.size())
+                << f->name() << " " << c.name << ": " << name;
+        }
 }

@@ -47,7 +47,7 @@ export function notify(text) {
     const words = document.createElement("p");
     const ok = document.createElement("button");
     ok.type = "button";
-    ok.textContent = "Εντάξει";
+    ok.textContent = STARTUP.texts.ok;
     ok.addEventListener("click", () => { box.hidden = true; });
     box.append(words, ok);
     document.getElementById("desk").append(box);

@@ -73,7 +73,7 @@ const OPS = {
 // said on the console, and nothing is done.
 function carry(answer) {
   if (answer.error !== undefined) {
-    console.error("ΣΧΗμάτιος: " + answer.error);
+    console.error(STARTUP.texts.program + ": " + answer.error);
     return answer;
   }
   for (const [name, ...args] of answer.ops) OPS[name](...args);
@@ -161,7 +161,7 @@ window.addEventListener("hashchange", () => {
 
 // The first window at once, in the program's own font as soon as it has loaded; then the
 // core, and whatever was done while it compiled. (A link's window waits for the core.)
-const font = document.fonts.load('10px "Schimatios Sans"', "ΣΧΗμάτιος");
+const font = document.fonts.load('10px "Schimatios Sans"', STARTUP.texts.program);
 const linked = location.hash.length > 1;
 if (!linked) {
   shell.form(STARTUP.name).load();

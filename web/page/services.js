@@ -42,9 +42,9 @@ export function keepOffline() {
 // The program has ended: the page says so and offers to start it again.
 export function showEnded(message, restart) {
   const ended = document.getElementById("ended");
-  ended.querySelector("#ended-message").textContent = message || "Ο ΣΧΗμάτιος έκλεισε.";
+  ended.querySelector("#ended-message").textContent = message || STARTUP.texts.ended;
   ended.hidden = false;
-  document.title = "ΣΧΗμάτιος";
+  document.title = STARTUP.texts.program;
   const button = ended.querySelector("#restart");
   button.onclick = () => {
     ended.hidden = true;

@@ -41,7 +41,7 @@ export class FormWindow {
     close.type = "button";
     close.className = "close";
     close.tabIndex = -1;
-    close.title = "Κλείσιμο παραθύρου";
+    close.title = STARTUP.texts.closeWindow;
     close.setAttribute("aria-label", close.title);
     close.addEventListener("click", () => this.shell.tell((core) => core.closed(this.name)));
     bar.append(caption, close);

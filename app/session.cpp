@@ -479,6 +479,9 @@ void Session::show(std::string_view form, std::string_view inPlaceOf) {
     if (fresh) {
         if (const rt::ControlDesign* first = rt::firstFocus(c.design))
             ops_.focus(name, first->name);
+        // A figure window, as it opens, says what its drawing shows (the system, or the
+        // page's region, says the window's caption as the focus comes into it).
+        if (isFigure(c.design)) ops_.announce(name, loaded(name)->description);
         followLink();
     }
 }

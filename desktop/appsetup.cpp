@@ -2,6 +2,7 @@
 
 #include "access.h"
 #include "forms.h"
+#include "interaction.h"
 
 #include <QFont>
 #include <QIcon>
@@ -39,7 +40,7 @@ void setUpApplication(QApplication& application) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The largest face and size at which every caption fits the part of its label that
     // the design leaves uncovered (several labels run under a text box or a bar).
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    QFont font(QString::fromUtf8(rt::kFontName));
     font.setPixelSize(10);
     QApplication::setFont(font);
     QIcon icon;

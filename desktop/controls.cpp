@@ -32,7 +32,7 @@ void paintFocusRing(QWidget* widget) {
 // the style's rounded frame.
 void paintBorder(QWidget* widget) {
     QPainter painter(widget);
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(QColor::fromRgb(rt::kBoxLook.border));
     painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
 }
 } // namespace
@@ -82,7 +82,7 @@ void ScrollBar::valueMoved() {
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
     setFrame(false);
-    setTextMargins(2, 0, 1, 0);
+    setTextMargins(rt::kBoxLook.marginLeft, 0, rt::kBoxLook.marginRight, 0);
     setFocusPolicy(Qt::StrongFocus);
     setBoxText(text);
 }
@@ -95,15 +95,18 @@ bool TextBox::setBoxText(const QString& text) {
     return true;
 }
 
-void TextBox::setDesignToolTip(const QString& tip) {
-    designToolTip_ = tip;
+void TextBox::setDesign(const rt::ControlDesign& design) {
+    design_ = &design;
     updateToolTip();
 }
 
 void TextBox::updateToolTip() {
     const QMargins m = textMargins();
     const int room = contentsRect().width() - m.left() - m.right() - 2; // the frame's inset
-    setToolTip(fontMetrics().horizontalAdvance(text()) > room ? text() : designToolTip_);
+    if (!design_) return;
+    const std::string shown = text().toStdString();
+    setToolTip(QString::fromStdString(std::string(
+        rt::boxToolTip(*design_, shown, fontMetrics().horizontalAdvance(text()) <= room))));
 }
 
 void TextBox::resizeEvent(QResizeEvent* event) {
@@ -113,7 +116,7 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 
 void TextBox::setZoom(double scale) {
     const auto m = [scale](int px) { return static_cast<int>(px * scale + 0.5); };
-    setTextMargins(m(2), 0, m(1), 0);
+    setTextMargins(m(rt::kBoxLook.marginLeft), 0, m(rt::kBoxLook.marginRight), 0);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
@@ -169,12 +172,9 @@ void PictureButton::setZoom(double scale) {
         setIconSize(logical);
         return;
     }
-    // The version drawn at least as large as the screen needs, brought to its exact size.
+    // The version the program says the scale shows, brought to its exact size.
     const double device = scale * ratio;
-    const QString stem = picture_.left(picture_.lastIndexOf(QLatin1Char('.')));
-    QPixmap pixmap(
-        device <= 1 ? picture_
-                    : stem + (device <= 2 ? QStringLiteral("@2x.png") : QStringLiteral("@3x.png")));
+    QPixmap pixmap(QString::fromStdString(rt::pictureAt(picture_.toStdString(), device)));
     const QSize target = (QSizeF(size_) * device).toSize();
     if (pixmap.size() != target)
         pixmap = pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

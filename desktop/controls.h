@@ -50,7 +50,8 @@ class TextBox : public QLineEdit {
     // Margins in proportion at a window's zoom.
     void setZoom(double scale);
     // The tool tip the design gives, shown while the whole text fits.
-    void setDesignToolTip(const QString& tip);
+    // Its design: the tool tip it shows while its whole text fits.
+    void setDesign(const rt::ControlDesign& design);
 
   protected:
     // Ctrl+C copies a selected text; with none, the window's own Ctrl+C has it.
@@ -62,7 +63,7 @@ class TextBox : public QLineEdit {
   private:
     // A text wider than the box: its whole text becomes the tool tip.
     void updateToolTip();
-    QString designToolTip_;
+    const rt::ControlDesign* design_ = nullptr;
 };
 
 // A caption in its own colours, never changed at run time.

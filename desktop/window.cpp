@@ -67,7 +67,7 @@ void Window::build() {
             break;
         case ControlKind::TextBox: {
             auto* box = new TextBox(qs(c->text), window);
-            box->setDesignToolTip(qs(c->toolTip));
+            box->setDesign(*c);
             widget = box;
             break;
         }

@@ -88,7 +88,7 @@ void printFigure(const Window& form, QPrinter& printer) {
     QPainter painter(&printer);
     const qreal dpi = printer.resolution();
     const qreal pt = dpi / 72; // device pixels a point
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    QFont font(QString::fromUtf8(rt::kFontName));
     font.setPointSizeF(page.captionPt);
     painter.setFont(font);
     const qreal line = QFontMetricsF(font, &printer).height();
@@ -129,9 +129,8 @@ void saveWithDialog(Window& form) {
                                                 qs(rt::pictureFileName(form.design(), "svg")),
                                                 svgFilter + ";;" + pngFilter, &filter);
     if (path.isEmpty()) return;
-    const QString extension = filter == pngFilter ? QStringLiteral(".png") : QStringLiteral(".svg");
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
-    saveFigure(form, path);
+    saveFigure(form, QString::fromStdString(
+                         rt::savedAs(path.toStdString(), filter == pngFilter ? "png" : "svg")));
 }
 
 void printWithDialog(Window& form) {

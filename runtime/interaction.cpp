@@ -285,6 +285,29 @@ int fontPixels(double scale) {
     return std::max(1, static_cast<int>(10 * scale + 1e-9));
 }
 
+std::string_view boxToolTip(const ControlDesign& box, std::string_view text, bool textFits) {
+    return textFits ? box.toolTip : text;
+}
+
+std::string pictureAt(std::string_view file, double scale) {
+    if (scale <= 1 + 1e-9) return std::string(file);
+    return std::string(file.substr(0, file.rfind('.'))) + "@3x.png";
+}
+
+std::string savedAs(std::string_view path, std::string_view extension) {
+    const std::string ending = "." + std::string(extension);
+    const auto lower = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    };
+    if (path.size() >= ending.size() &&
+        lower(path.substr(path.size() - ending.size())) == lower(ending))
+        return std::string(path);
+    return std::string(path) + ending;
+}
+
 int focusRingWidth(double scale) {
     return 2 * std::max(1, static_cast<int>(std::lround(scale)));
 }

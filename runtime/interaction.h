@@ -188,6 +188,35 @@ int fontPixels(double scale);
 // or take it from the system: Debian's fonts-dejavu-extra).
 inline constexpr const char* kFontName = "DejaVu Sans Condensed";
 
+// A text box: its text black on white in a one-pixel grey border, 2 pixels in from the left
+// and 1 from the right at zoom 1 (in proportion when zoomed).
+struct BoxLook {
+    std::uint32_t back = 0xFFFFFF, text = 0x000000, border = 0x808080;
+    int marginLeft = 2, marginRight = 1;
+};
+inline constexpr BoxLook kBoxLook{};
+// A box's tool tip: its whole text where the box is narrower than it, else the design's.
+std::string_view boxToolTip(const ControlDesign& box, std::string_view text, bool textFits);
+
+// The picture a button shows at `scale` device pixels a design pixel: the stored file at 1
+// or below; above, its three-times version ("back@3x.png"), brought down to size.
+std::string pictureAt(std::string_view file, double scale);
+
+// A saved picture's file: the name chosen, with the format's extension ("svg", "png")
+// added unless it ends with it already, in any case.
+std::string savedAs(std::string_view path, std::string_view extension);
+
+// Where a runtime draws its own controls (the page): an arrow or the trough held steps
+// again after kRepeatDelayMs, then every kRepeatMs; a finger held kLongPressMs on the
+// drawing opens the figure's menu; a beep it makes itself sounds kBeepHz for kBeepMs.
+inline constexpr int kRepeatDelayMs = 500, kRepeatMs = 50, kLongPressMs = 600;
+inline constexpr int kBeepHz = 880, kBeepMs = 80;
+
+// The page's desk: each window's title bar (design pixels, scaled with it), the margin
+// round the window being worked (CSS pixels), and the least scale it is fitted at.
+inline constexpr int kPageTitleBar = 22, kPageMargin = 8;
+inline constexpr double kPageMinScale = 0.25;
+
 // The ring round the focused bar, box or button: amber, 2 logical pixels at zoom 1 and as
 // much wider as the window is zoomed.
 inline constexpr std::uint32_t kFocusRingColour = 0xffc800;

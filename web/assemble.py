@@ -99,13 +99,14 @@ def describe(core):
 def startup(program):
     """The form the program starts on: the page shows it before the core has compiled."""
     form = next(f for f in program["forms"] if f["name"] == program["startup"])
-    return {"name": program["startup"], "form": form, "texts": program["texts"]}
+    return {"name": program["startup"], "form": form, "texts": program["texts"], "timings": program["timings"],
+            "desk": program["desk"]}
 
 
 def style(text, program):
     """The style sheet with the core's measures written in: the printed page's, the focus
     ring's colour. A measure it names that the core does not give stops the build."""
-    values = dict(program["printedPage"], focusRing=program["focusRing"])
+    values = dict(program["printedPage"], focusRing=program["focusRing"], **program["boxLook"])
 
     def value(match):
         if match.group(1) not in values:

@@ -103,6 +103,21 @@ void writeProgram(Json& j) {
     j.key("columnGapPt").number(page.columnGapPt).key("rowGapPt").number(page.rowGapPt);
     j.endObject();
     j.key("focusRing").string(hexColour(rt::kFocusRingColour));
+    // The boxes' look, the timings of controls the page draws itself, its desk's measures.
+    const rt::BoxLook& box = rt::kBoxLook;
+    j.key("boxLook").beginObject();
+    j.key("boxBack").string(hexColour(box.back)).key("boxText").string(hexColour(box.text));
+    j.key("boxBorder").string(hexColour(box.border));
+    j.key("boxMarginLeft").number(box.marginLeft).key("boxMarginRight").number(box.marginRight);
+    j.endObject();
+    j.key("timings").beginObject();
+    j.key("repeatDelay").number(rt::kRepeatDelayMs).key("repeat").number(rt::kRepeatMs);
+    j.key("longPress").number(rt::kLongPressMs);
+    j.key("beepHz").number(rt::kBeepHz).key("beepMs").number(rt::kBeepMs);
+    j.endObject();
+    j.key("desk").beginObject();
+    j.key("titleBar").number(rt::kPageTitleBar).key("margin").number(rt::kPageMargin);
+    j.key("minScale").real(rt::kPageMinScale).endObject();
     j.key("texts").beginObject();
     j.key("program").string(app::kProgramName).key("description").string(app::kDescription);
     j.key("closeWindow").string(app::kCloseWindow).key("ok").string(app::kOk);

@@ -30,14 +30,10 @@ void drawButton(const DRAWITEMSTRUCT& item, const rt::ControlDesign& design, Pro
     const bool pressed = item.itemState & ODS_SELECTED;
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    // The stored picture where a design pixel is one device pixel; its larger versions,
-    // brought down to size, above that.
+    // The version the program says the scale shows, brought to its size.
     const std::string file(design.picture);
-    const std::string stem = file.substr(0, file.rfind('.'));
-    HBITMAP picture = program.picture(file);
-    if (scale > 1.01)
-        if (HBITMAP large = program.picture(stem + (scale > 2.01 ? "@3x.png" : "@2x.png")))
-            picture = large;
+    HBITMAP picture = program.picture(rt::pictureAt(file, scale));
+    if (!picture) picture = program.picture(file);
     BITMAP b{};
     if (picture && GetObjectW(picture, sizeof b, &b)) {
         BITMAP small{};

@@ -67,10 +67,11 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l) {
         const Control* c = control(reinterpret_cast<HWND>(l));
         const HDC dc = reinterpret_cast<HDC>(w);
         if (c && c->design->kind == rt::ControlKind::TextBox) {
-            // A read-only box, white with black text as a box that can be written.
-            SetTextColor(dc, RGB(0, 0, 0));
-            SetBkColor(dc, RGB(255, 255, 255));
-            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+            // A read-only box, as the program's boxes look (as a box that can be written).
+            SetTextColor(dc, colorref(rt::kBoxLook.text));
+            SetBkColor(dc, colorref(rt::kBoxLook.back));
+            if (!boxes_) boxes_ = CreateSolidBrush(colorref(rt::kBoxLook.back));
+            return reinterpret_cast<LRESULT>(boxes_);
         }
         const std::uint32_t backColor = c ? c->design->backColor : design_.backColor;
         SetTextColor(dc, colorref(c ? c->design->foreColor : design_.foreColor));

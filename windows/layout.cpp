@@ -5,6 +5,8 @@
 #include "scrollbar.h"
 #include "window.h"
 
+#include <cmath>
+
 namespace win {
 
 namespace {
@@ -77,6 +79,14 @@ void Window::layOut(const rt::Fit& fit) {
         const rt::ScreenRect at = fit.place(*c.design);
         MoveWindow(c.hwnd, at.x, at.y, at.width, at.height, FALSE);
         SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(f), FALSE);
+        if (c.design->kind == rt::ControlKind::TextBox) {
+            const auto m = [&fit](int px) {
+                return static_cast<WORD>(std::lround(px * fit.scale));
+            };
+            SendMessageW(c.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                         MAKELPARAM(m(rt::kBoxLook.marginLeft), m(rt::kBoxLook.marginRight)));
+            updateBoxTip(c);
+        }
     }
     // Moved and given their font without a repaint: all painted once, the window and
     // every control in it.

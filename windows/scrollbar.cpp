@@ -63,6 +63,7 @@ namespace {
 struct Watch {
     std::function<void(int)> wheel;
     std::function<double()> scale;
+    std::function<void(LPARAM)> menu;
 };
 
 LRESULT CALLBACK watched(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
@@ -71,6 +72,10 @@ LRESULT CALLBACK watched(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, 
         RemoveWindowSubclass(hwnd, watched, 1);
         delete watch;
         return DefSubclassProc(hwnd, message, w, l);
+    }
+    if (message == WM_CONTEXTMENU && watch->menu) {
+        watch->menu(l);
+        return 0;
     }
     if (message == WM_MOUSEWHEEL && watch->wheel) {
         if (const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA) watch->wheel(notches);
@@ -98,9 +103,10 @@ LRESULT CALLBACK watched(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, 
 } // namespace
 
 void watchControl(HWND control, std::function<void(int notches)> wheel,
-                  std::function<double()> scale) {
+                  std::function<double()> scale, std::function<void(LPARAM at)> menu) {
     SetWindowSubclass(control, watched, 1,
-                      reinterpret_cast<DWORD_PTR>(new Watch{std::move(wheel), std::move(scale)}));
+                      reinterpret_cast<DWORD_PTR>(
+                          new Watch{std::move(wheel), std::move(scale), std::move(menu)}));
 }
 
 } // namespace win

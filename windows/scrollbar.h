@@ -25,9 +25,10 @@ std::optional<std::pair<int, rt::Event>> barScrolled(HWND bar, int code, bool& h
 // blinking thumb and its ring follow.
 bool setBarValue(HWND bar, const rt::ControlDesign& design, int value, double scale);
 
-// A bar's or a box's own messages: the wheel's notches (a bar's) go to `wheel`; the ring is
-// kept on the focused one at the scale `scale` reads.
+// A bar's or a box's own messages: the wheel's notches (a bar's) go to `wheel`, a context
+// menu asked for (a box's) to `menu`; the ring is kept on the focused one at the scale
+// `scale` reads.
 void watchControl(HWND control, std::function<void(int notches)> wheel,
-                  std::function<double()> scale);
+                  std::function<double()> scale, std::function<void(LPARAM at)> menu = {});
 
 } // namespace win

@@ -96,10 +96,7 @@ void saveWithDialog(Window& form) {
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
     if (!GetSaveFileNameW(&ofn)) return;
     file.resize(wcslen(file.c_str()));
-    const std::wstring extension = ofn.nFilterIndex == 2 ? L".png" : L".svg";
-    if (file.size() < 4 || _wcsicmp(file.c_str() + file.size() - 4, extension.c_str()) != 0)
-        file += extension;
-    saveFigure(form, file);
+    saveFigure(form, wide(rt::savedAs(utf8(file), ofn.nFilterIndex == 2 ? "png" : "svg")));
 }
 
 void printWithDialog(Window& form) {

@@ -125,6 +125,9 @@ TEST(Lifecycle, TheProgramEndsWhenItsLastWindowIsClosed) {
 TEST(Update, IsCarriedOutInOrderAndSaidOnceAtRest) {
     Session r;
     r.open("Formt");
+    // As it opens, a figure window says what its drawing shows, once.
+    EXPECT_EQ(r.ui.announced, (std::vector<std::string>{r.program.description("Formt")}));
+    r.ui.announced.clear();
     r.ui.take();
     r.program.moved("Formt", "hsbpleyra", 7, rt::Event::Scroll);
     const Log log = r.ui.take();

@@ -158,7 +158,14 @@ class Walk {
             if (const std::string why = boxesAsHandled(form, values); !why.empty()) return why;
         }
         if (main > 1) return "two menu or figure windows";
-        if (ui_->announced.size() > said_ && !timerDue_)
+        // (a figure window that opens says what its drawing shows, once)
+        std::size_t opened = 0;
+        for (const std::string_view form : up)
+            if (!program_->design(form)->figure.empty() &&
+                std::find(ui_->log.begin(), ui_->log.end(), "load " + std::string(form)) !=
+                    ui_->log.end())
+                ++opened;
+        if (ui_->announced.size() > said_ + opened && !timerDue_)
             return "results said when no timer was due, or with a thumb held";
         return {};
     }

@@ -322,8 +322,11 @@ class TestAccess : public QObject {
             return w.textBox(box)->accessibleName() + " " + value;
         };
         const auto told = [&] { return w.window()->lastAnnouncement(); };
+        // Opened, the window has said what its drawing shows; nothing more while keys come.
+        const QString opened = w.window()->accessibleDescription();
+        QCOMPARE(told(), opened);
         keyTo(bar, 7); // seven presses
-        QCOMPARE(told(), QString());
+        QCOMPARE(told(), opened);
         QTRY_COMPARE_WITH_TIMEOUT(
             told(),
             QStringList({said("txtpleyra", "7"), said("per", "28"), said("emb", "49")}).join(", "),

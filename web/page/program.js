@@ -9,8 +9,9 @@ import { copyFigure, openFigureMenu, prepareSheet, printFigure, saveFigure } fro
 import { beep, decimalSeparator, keepOffline, showEnded } from "./services.js";
 import { tell } from "./access.js";
 
-const TITLE_HEIGHT = 22; // logical pixels, scaled with the window
-const MARGIN = 8;
+// Each window's title bar (design pixels, scaled with it), the margin round the window
+// being worked, the least scale: the core's.
+const { titleBar: TITLE_HEIGHT, margin: MARGIN, minScale: MIN_SCALE } = STARTUP.desk;
 
 const desk = document.getElementById("desk");
 // The form the program starts on comes with the page; the others come with the core.
@@ -108,7 +109,7 @@ function layout() {
   const [mw, dh] = main.design.px, mh = dh + TITLE_HEIGHT;
   // (the viewport's size, which asks the browser for no layout)
   const fit = Math.min((innerWidth - 2 * MARGIN) / mw, (innerHeight - 2 * MARGIN) / mh);
-  shell.scale = Math.max(0.25, fit) * shell.zoom;
+  shell.scale = Math.max(MIN_SCALE, fit) * shell.zoom;
   const s = shell.scale;
   document.documentElement.style.setProperty("--s", String(s));
   if (shell.core) document.documentElement.style.setProperty("--ring", shell.core.sizes(1, s).sizes[3] + "px");

@@ -101,8 +101,8 @@ export class ScrollBar {
     this.repeat = setTimeout(() => {
       this.repeat = setInterval(() => {
         if (!this.owner.loaded || !stepOnce()) this.stop();
-      }, 50);
-    }, 500);
+      }, STARTUP.timings.repeat);
+    }, STARTUP.timings.repeatDelay);
   }
 
   listen() {

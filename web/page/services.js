@@ -21,11 +21,11 @@ export function beep() {
     audio = audio || new AudioContext();
     const osc = audio.createOscillator();
     const gain = audio.createGain();
-    osc.frequency.value = 880;
+    osc.frequency.value = STARTUP.timings.beepHz;
     gain.gain.value = 0.05;
     osc.connect(gain).connect(audio.destination);
     osc.start();
-    osc.stop(audio.currentTime + 0.08);
+    osc.stop(audio.currentTime + STARTUP.timings.beepMs / 1000);
   } catch (e) {
     // no sound on this browser: the beep is only a cue
   }

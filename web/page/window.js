@@ -2,7 +2,7 @@
 // (title bar, close box, client area) when the program loads it and removed when it
 // unloads. It does what the program asks of one window and tells the program what a
 // person did in it; it knows no window by name and decides nothing.
-import { HEADINGS, WINDOW_ROLES, tell } from "./access.js";
+import { HEADINGS, WINDOW_ROLES } from "./access.js";
 import { makeControl } from "./controls.js";
 import { colour } from "./design.js";
 import { keyName } from "./keys.js";
@@ -95,10 +95,6 @@ export class FormWindow {
     this.fresh = false;
     this.shell.layout();
     this.activate(true, fresh);
-    // A figure window, as it opens, says what it is and what its drawing shows: the
-    // screen reader speaks the control that takes the focus, then this.
-    if (fresh && this.design.description)
-      tell(this.design.caption + ". " + this.surface.canvas.getAttribute("aria-label"));
   }
 
   unload() {

@@ -136,9 +136,11 @@ function closeMenu(focusBack) {
   if (focusBack && focusBack.isConnected) focusBack.focus();
 }
 
-// Where the figure's menu opens: where the pointer asked for it, or in the drawing's middle.
+// Where the figure's menu opens: where the pointer asked for it; from the keys, in the
+// middle of the control that has the focus (or of the drawing).
 function middle(form) {
-  const r = form.surface.canvas.getBoundingClientRect();
+  const focused = form.el.contains(document.activeElement) ? document.activeElement : form.surface.canvas;
+  const r = focused.getBoundingClientRect();
   return [r.left + r.width / 2, r.top + r.height / 2];
 }
 
@@ -172,7 +174,7 @@ export function attachWorksheet(form) {
   let press = null;
   canvas.addEventListener("pointerdown", (e) => {
     if (e.pointerType !== "touch") return;
-    press = setTimeout(() => ask(e), 600);
+    press = setTimeout(() => ask(e), STARTUP.timings.longPress);
   });
   for (const end of ["pointerup", "pointercancel", "pointermove"])
     canvas.addEventListener(end, () => clearTimeout(press));

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, test } from "node:test";
-import { FIGURES, beeps, boxes, ctl, launch, listen, loadedForms, open, openFigure, setBar, win } from "./browser.mjs";
+import { FIGURES, beeps, boxes, ctl, designOf, launch, listen, loadedForms, open, openFigure, setBar, win } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -80,8 +80,8 @@ test("a figure is told as it opens, its results once a bar rests, never during a
   await listen(page);
   await openFigure(page, "Command2", "Formt");
   await page.waitForTimeout(300);
-  // As it opens, the window says what it is and what its drawing shows.
-  assert.deepEqual(await said(page), ["ΣΧΗμάτιος: ΤΕΤΡΑΓΩΝΟ. Τετράγωνο: το σχήμα σχεδιάζεται μόλις κινηθεί μια μπάρα"]);
+  // As it opens, the window says what its drawing shows (its caption is its region's name).
+  assert.deepEqual(await said(page), [designOf("Formt").description]);
   const bar = ctl(page, "Formt", "hsbpleyra");
   await bar.focus();
   await page.keyboard.press("ArrowDown");

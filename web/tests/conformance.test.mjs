@@ -46,12 +46,7 @@ async function expectations(page, e, label) {
   if (e.said) {
     const sep = await page.evaluate(() => new Intl.NumberFormat(navigator.language).formatToParts(1.5)
       .find((p) => p.type === "decimal").value);
-    // A window that opens is said by the system on the other editions and by the page itself
-    // here ("ΣΧΗμάτιος: ΤΕΤΡΑΓΩΝΟ. …"): that is the window's name, not a result.
-    const said = await page.evaluate(() => {
-      const captions = [...document.querySelectorAll(".caption")].map((c) => c.textContent + ". ");
-      return window.said.splice(0).filter((t) => !captions.some((c) => t.startsWith(c)));
-    });
+    const said = await page.evaluate(() => window.said.splice(0));
     assert.deepEqual(said, e.said.map((t) => t.replace(".", sep)), `${label}: said`);
   }
   const at = (name) => page.locator(`[data-control="${name}"]`);

@@ -77,10 +77,10 @@ class Label : public QLabel {
 class PictureButton : public QPushButton {
     Q_OBJECT
   public:
-    // picture: a stored file name, beside which name@2x.png and name@3x.png are the same
-    // picture drawn two and three times as large.
+    // picture: a stored file name, beside which name@3x.png is the same picture drawn three
+    // times as large.
     PictureButton(const QString& picture, QWidget* parent);
-    // The picture at `scale` times its size, from the sharpest version for the screen.
+    // The picture at `scale` times its size, from the version the program says it shows.
     void setZoom(double scale);
 
   protected:

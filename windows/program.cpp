@@ -203,7 +203,7 @@ HFONT Program::font(int pixels) {
 HBITMAP Program::picture(const std::string& file) {
     if (const auto found = pictures_.find(file); found != pictures_.end()) return found->second;
     HBITMAP bitmap = nullptr;
-    // Stored under its file name as a word: "angle@2x.png" is ANGLE_2X_PNG.
+    // Stored under its file name as a word: "angle@3x.png" is ANGLE_3X_PNG.
     std::wstring name = wide(file);
     for (wchar_t& c : name)
         c = c == L'@' || c == L'.' ? L'_' : static_cast<wchar_t>(towupper(c));

@@ -32,7 +32,7 @@ class Program : public rt::Operations {
     Access& access() { return *access_; }
     // The program's font at a pixel size, made once.
     HFONT font(int pixels);
-    // A picture from the resources (the stored file, or its name@2x.png / @3x.png), made
+    // A picture from the resources (the stored file, or its name@3x.png), made
     // once; null when there is none.
     HBITMAP picture(const std::string& file);
 

@@ -15,8 +15,8 @@ namespace {
 
 const QColor kInk(0, 0, 128); // one colour on white for the figure pictures
 
-// The pictures are drawn at their design size times this: 1 for the stored files, 2 and 3
-// for the sharp versions a zoomed window shows.
+// The pictures are drawn at their design size times this: 1 for the stored files, 3 for
+// the sharp version a zoomed window shows.
 int gScale = 1;
 
 QImage canvas(int w, int h, QColor fill = Qt::white) {
@@ -286,8 +286,8 @@ bool save(const QImage& image, const QString& path, const char* format = nullptr
 }
 
 // The figure pictures, each under its file name: 16-colour BMPs, 24-bit BMPs, the two
-// GIFs drawn as PNG (ImageMagick converts them), a JPEG. At 2 and 3 times every one is a
-// PNG named name@2x.png, name@3x.png.
+// GIFs drawn as PNG (ImageMagick converts them), a JPEG. At 3 times every one is a PNG
+// named name@3x.png, which every edition shows, brought down to size, above 1.
 bool drawPictures(const QDir& pics) {
     const bool stored = gScale == 1;
     const auto out = [&](const char* name, const char* ext) {
@@ -328,7 +328,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir pics(QString::fromLocal8Bit(argv[1])), icons(QString::fromLocal8Bit(argv[2]));
     bool ok = true;
-    for (int scale : {1, 2, 3}) {
+    for (int scale : {1, 3}) {
         gScale = scale;
         ok &= drawPictures(pics);
     }

@@ -3,9 +3,12 @@
 #include "interaction.h"
 #include "program.h"
 #include "text.h"
+#include "texts.h"
 
 #include <cmath>
+#include <commctrl.h>
 #include <string>
+#include <windowsx.h>
 
 namespace win {
 
@@ -51,6 +54,62 @@ void drawButton(const DRAWITEMSTRUCT& item, const rt::ControlDesign& design, Pro
         DeleteDC(memory);
     }
     if (item.itemState & ODS_FOCUS) paintFocusRing(item.hwndItem, scale);
+}
+
+void addToolTip(HWND& tips, HWND window, HWND control, std::string_view text) {
+    if (!tips)
+        tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, 0, 0, 0, 0,
+                               window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    std::wstring tip = wide(text);
+    TOOLINFOW ti{};
+    ti.cbSize = sizeof ti;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = window;
+    ti.uId = reinterpret_cast<UINT_PTR>(control);
+    ti.lpszText = tip.data();
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void updateBoxToolTip(HWND tips, HWND window, HWND box, const rt::ControlDesign& design,
+                      HFONT font) {
+    if (!tips) return;
+    const std::wstring text = textOf(box);
+    const HDC dc = GetDC(box);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    RECT r{};
+    GetClientRect(box, &r);
+    const auto margins = static_cast<DWORD>(SendMessageW(box, EM_GETMARGINS, 0, 0));
+    const bool fits = size.cx <= r.right - LOWORD(margins) - HIWORD(margins);
+    std::wstring tip = wide(rt::boxToolTip(design, utf8(text), fits));
+    TOOLINFOW ti{};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = window;
+    ti.uId = reinterpret_cast<UINT_PTR>(box);
+    ti.lpszText = tip.data();
+    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void boxMenu(HWND box, LPARAM at) {
+    POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) { // from the keys: in the box's middle
+        RECT r{};
+        GetWindowRect(box, &r);
+        p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    DWORD from = 0, to = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING | (from == to ? MF_GRAYED : 0), 1, wide(app::kCopyText).c_str());
+    AppendMenuW(menu, MF_STRING, 2, wide(app::kSelectAll).c_str());
+    const int chosen =
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, box, nullptr);
+    DestroyMenu(menu);
+    if (chosen == 1) SendMessageW(box, WM_COPY, 0, 0);
+    if (chosen == 2) SendMessageW(box, EM_SETSEL, 0, -1);
 }
 
 } // namespace win

@@ -1,6 +1,7 @@
 // Where a window stands and how its controls lie in it, as the program says: the frame
 // round the client area the program asks for, at the screen's density; each control at
 // its design rectangle at the fit's scale, in the program's font at the scale.
+#include "controls.h"
 #include "program.h"
 #include "scrollbar.h"
 #include "window.h"
@@ -85,7 +86,7 @@ void Window::layOut(const rt::Fit& fit) {
             };
             SendMessageW(c.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                          MAKELPARAM(m(rt::kBoxLook.marginLeft), m(rt::kBoxLook.marginRight)));
-            updateBoxTip(c);
+            updateBoxToolTip(tips_, hwnd_, c.hwnd, *c.design, f);
         }
     }
     // Moved and given their font without a repaint: all painted once, the window and

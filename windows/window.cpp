@@ -8,10 +8,8 @@
 #include "scrollbar.h"
 #include "spoken.h"
 #include "text.h"
-#include "texts.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 namespace win {
 
@@ -115,7 +113,7 @@ void Window::build() {
         const auto scale = [this] { return fit_.scale; };
         if (c->kind == rt::ControlKind::TextBox) {
             watchControl(child, nullptr, scale, [child](LPARAM at) { boxMenu(child, at); });
-            addBoxTip(child, c->toolTip);
+            addToolTip(tips_, hwnd_, child, c->toolTip);
         }
         if (c->kind == rt::ControlKind::ScrollBar) {
             const std::string_view form = design_.name, bar = c->name;
@@ -129,19 +127,8 @@ void Window::build() {
         }
         if (const std::string name = rt::spokenName(*c); !name.empty())
             access.name(child, wide(name));
-        if (!c->toolTip.empty() && c->kind == rt::ControlKind::Button) {
-            // (the design's tool tip, shown by the system's tool tips)
-            HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, 0, 0,
-                                       0, 0, hwnd_, nullptr, program_.instance(), nullptr);
-            std::wstring tipText = wide(c->toolTip);
-            TOOLINFOW ti{};
-            ti.cbSize = sizeof ti;
-            ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            ti.hwnd = hwnd_;
-            ti.uId = reinterpret_cast<UINT_PTR>(child);
-            ti.lpszText = tipText.data();
-            SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-        }
+        if (!c->toolTip.empty() && c->kind == rt::ControlKind::Button)
+            addToolTip(tips_, hwnd_, child, c->toolTip); // (shown by the system's tool tips)
     }
     // The results a bar's moves changed are told here once it rests.
     live_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd_, nullptr,
@@ -183,64 +170,8 @@ const Window::Control* Window::control(HWND hwnd) const {
 void Window::setText(std::string_view box, const std::string& text) {
     if (const Control* c = control(box)) {
         SetWindowTextW(c->hwnd, wide(text).c_str());
-        updateBoxTip(*c);
+        updateBoxToolTip(tips_, hwnd_, c->hwnd, *c->design, font());
     }
-}
-
-// A box's tool tip, its design's or, where the box is too narrow for it, its whole text.
-void Window::addBoxTip(HWND box, std::string_view tip) {
-    if (!tips_)
-        tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, 0, 0, 0, 0,
-                                hwnd_, nullptr, program_.instance(), nullptr);
-    std::wstring text = wide(tip);
-    TOOLINFOW ti{};
-    ti.cbSize = sizeof ti;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = hwnd_;
-    ti.uId = reinterpret_cast<UINT_PTR>(box);
-    ti.lpszText = text.data();
-    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-}
-
-void Window::updateBoxTip(const Control& box) {
-    const std::wstring text = textOf(box.hwnd);
-    const HDC dc = GetDC(box.hwnd);
-    const HGDIOBJ old = SelectObject(dc, font());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(box.hwnd, dc);
-    RECT r{};
-    GetClientRect(box.hwnd, &r);
-    const DWORD margins = static_cast<DWORD>(SendMessageW(box.hwnd, EM_GETMARGINS, 0, 0));
-    const bool fits = size.cx <= r.right - LOWORD(margins) - HIWORD(margins);
-    std::wstring tip = wide(rt::boxToolTip(*box.design, utf8(text), fits));
-    TOOLINFOW ti{};
-    ti.cbSize = sizeof ti;
-    ti.hwnd = hwnd_;
-    ti.uId = reinterpret_cast<UINT_PTR>(box.hwnd);
-    ti.lpszText = tip.data();
-    SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-}
-
-// A box's own menu, in the program's words: its selected text copied, all of it selected.
-void Window::boxMenu(HWND box, LPARAM at) {
-    POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-    if (at == -1) {
-        RECT r{};
-        GetWindowRect(box, &r);
-        p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    DWORD from = 0, to = 0;
-    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING | (from == to ? MF_GRAYED : 0), 1, wide(app::kCopyText).c_str());
-    AppendMenuW(menu, MF_STRING, 2, wide(app::kSelectAll).c_str());
-    const int chosen =
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, box, nullptr);
-    DestroyMenu(menu);
-    if (chosen == 1) SendMessageW(box, WM_COPY, 0, 0);
-    if (chosen == 2) SendMessageW(box, EM_SETSEL, 0, -1);
 }
 
 void Window::setBar(std::string_view bar, int value) {

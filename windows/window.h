@@ -71,9 +71,6 @@ class Window {
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void scrolled(HWND bar, int code);
-    void addBoxTip(HWND box, std::string_view tip);
-    void updateBoxTip(const Control& box);
-    static void boxMenu(HWND box, LPARAM at);
     void writeBarValue(const Control& bar);
     void paint();
     Placement placement(int width, int height) const;
@@ -88,7 +85,7 @@ class Window {
     rt::Fit fit_;
     SIZE least_{0, 0};     // the client area it may be resized down to
     POINT menuAt_{-1, -1}; // where the context menu was asked for; (-1, -1): the keys
-    HWND tips_ = nullptr;  // the boxes' tool tips
+    HWND tips_ = nullptr;  // the controls' tool tips
     HBRUSH back_ = nullptr, labels_ = nullptr, boxes_ = nullptr;
 };
 

@@ -31,7 +31,12 @@ Window::Window(Program& program, const rt::FormDesign& design)
 }
 
 Window::~Window() {
-    delete window_.data();
+    if (!window_) return;
+    // (taken down with the program: nothing of it is told any more, and it never sees its
+    // window half destroyed)
+    Surface* window = window_;
+    window_ = nullptr;
+    delete window;
 }
 
 QString Window::name() const {

@@ -3,17 +3,18 @@
 # some millions of Str and Format values.
 #   tests/same-digits.sh LINUX_DIGITS "the browser build" node build/web/.../digits.js
 # runs the Linux build's core_digits and the command given, and compares what they print.
-# SCHIMATIOS_DIGITS_SAMPLES: how many random numbers Str writes (200 000; scripts/soak
-# gives 2 000 000).
+# Quick (a sample of the largest grids: see digits.cpp) unless SCHIMATIOS_DIGITS=full, as
+# scripts/soak runs it.
 set -euo pipefail
 native="$1" name="$2"
 shift 2
 [ -x "$native" ] || { echo "no Linux build's digits at '$native': build the default preset first"; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-samples="--samples=${SCHIMATIOS_DIGITS_SAMPLES:-200000}"
-"$native" "$samples" > "$out/native" &
-"$@" "$samples" | tr -d '\r' > "$out/other"
+how=--quick
+[ "${SCHIMATIOS_DIGITS:-}" = full ] && how=
+"$native" $how > "$out/native" &
+"$@" $how | tr -d '\r' > "$out/other"
 wait
 cat "$out/other"
 if ! diff "$out/native" "$out/other"; then

@@ -3,10 +3,11 @@
 // the last byte, every coordinate to the last bit. Built natively and for the browser,
 // the two printouts must be the same, line for line.
 //
-//   digits [--samples=N]            one line a section: name, count, digest
-//   digits [--samples=N] SECTION    that section's every line, to find where two builds part
-// N: how many random doubles Str writes (Format writes half as many); 2 000 000 unless
-// given (the test command gives 200 000, scripts/soak the full count).
+//   digits [--quick] [SECTION]   one line a section: name, count, digest; or that section's
+//                                every line, to find where two builds part
+// --quick: the test command's run, in a fifth of the time: the trapezium's and the
+// segment's grids a third of the way along each bar (every bar's ends still in), and
+// 200 000 random Str values (not 2 000 000); scripts/soak runs them whole.
 #include "angle.h"
 #include "circle.h"
 #include "numfmt.h"
@@ -97,14 +98,21 @@ class Doubles {
 } // namespace
 
 int main(int argc, char** argv) {
-    long samples = 2000000;
+    bool quick = false;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--samples=", 10) == 0)
-            samples = std::strtol(argv[i] + 10, nullptr, 10);
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
         else
             only = argv[i];
     }
+    const long samples = quick ? 200000 : 2000000;
+    // Every value of a bar from `min` to `max`, or, quick, every third and the ends.
+    const auto along = [quick](int min, int max, auto each) {
+        for (int v = min; v <= max; v += quick ? 3 : 1)
+            each(v);
+        if (quick && (max - min) % 3 != 0) each(max);
+    };
     using rt::BarValues;
     {
         Section s("square", only);
@@ -143,11 +151,13 @@ int main(int argc, char** argv) {
     }
     {
         Section s("trapezium", only);
-        for (int A = 1; A <= 100; ++A)
-            for (int B = 1; B <= 79; ++B)
+        along(1, 100, [&](int A) {
+            along(1, 79, [&](int B) {
                 for (int a = 1; a <= 10; ++a)
                     for (int g = 0; g <= 9; ++g)
                         s.add(figures::trapezium::RefreshFigure({A, B, a, g}));
+            });
+        });
     }
     for (const char* sep : {".", ","}) {
         Section s(*sep == '.' ? "segment" : "segment,", only);
@@ -161,8 +171,8 @@ int main(int argc, char** argv) {
         for (int length : {0, 1, 777, 5000, 10000})
             for (int direction = 0; direction <= 18000; ++direction)
                 both(length, direction);
-        for (int length = 0; length <= 10000; length += 97)
-            for (int direction = 0; direction <= 18000; direction += 7)
+        for (int length = 0; length <= 10000; length += quick ? 291 : 97)
+            for (int direction = 0; direction <= 18000; direction += quick ? 21 : 7)
                 both(length, direction);
     }
     {

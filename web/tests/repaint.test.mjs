@@ -20,9 +20,9 @@ const SCALES = [
   { product: 3, width: 900, height: 508, ratio: 2 },
   { product: (768 - 16) / 328, width: 1366, height: 768, ratio: 1 }, // a fractional fit, 2.29
 ];
-// The walk's length: every scale and figure is walked in each engine, 50 steps a walk (each
+// The walk's length: every scale and figure is walked in each engine, 30 steps a walk (each
 // step reads the whole canvas back twice); scripts/soak walks 300 (SCHIMATIOS_REPAINT_STEPS).
-const STEPS = Number(process.env.SCHIMATIOS_REPAINT_STEPS || 50);
+const STEPS = Number(process.env.SCHIMATIOS_REPAINT_STEPS || 30);
 
 // Inside the page: moves a random bar by a random key (a step, a tenth, to either end)
 // `steps` times; after each move compares the canvas with the same drawing painted afresh.

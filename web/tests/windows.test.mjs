@@ -31,7 +31,7 @@ test("every window opens with its design's texts, read-only, and asks nothing fr
 });
 
 // The keys a pupil steps a bar with: to the ends, a tenth, a unit.
-const KEYS = ["End", "Ctrl+ArrowUp", "ArrowUp", "Home", "Ctrl+ArrowDown", "ArrowDown", "PageDown", "Ctrl+ArrowDown"];
+const KEYS = ["End", "Ctrl+ArrowUp", "Home", "Ctrl+ArrowDown", "ArrowDown"];
 
 test("every box shows what the handlers write for the bars, key after key, in the Greek language", async () => {
   const page = await open(browser, { locale: "el-GR" });

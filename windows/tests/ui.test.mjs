@@ -18,6 +18,11 @@ import { K, box, captionOf, click, designs, env, figures, fromMenu, greek, home,
 
 setUp();
 
+// What is the same in every language (the drawing, a drag, the dialogs, the end, a link) is
+// played in C.UTF-8; the Greek run plays what the language or the layout touches: the boxes
+// with their decimal comma, the worksheet's keys, the conformance table's keys.
+const inCOnly = greek && "the same in every language: played in C.UTF-8";
+
 // A bar set with its keys, from where it stands, as a pupil steps it (a jump through
 // Home could pass through a figure that cannot be drawn): an arrow clicked for the
 // focus and taken back, then Ctrl steps of a tenth on a long bar and single steps.
@@ -95,7 +100,7 @@ const whiteAlong = (win, y, x0, x1) => pixels(win, x0, y, x1, y + 15).filter((l)
 // How many pixels of a rectangle are not the windows' blue: the ink of a label's letters.
 const inkIn = (win, x0, y0, x1, y1) => pixels(win, x0, y0, x1, y1).filter((l) => !l.includes("#0000FF")).length;
 
-test("the square: the drawing, grown and shrunk, back", async () => {
+test("the square: the drawing, grown and shrunk, back", { skip: inCOnly }, async () => {
   let menu = await start();
   const sq = await openFigure(menu, "Command2", "ΤΕΤΡΑΓΩΝΟ");
   await setBar(sq, "Formt", "hsbpleyra", 7);
@@ -120,7 +125,7 @@ test("the square: the drawing, grown and shrunk, back", async () => {
   assert.equal(await waitWindow("ΤΕΤΡΑΓΩΝΟ", false), null);
 });
 
-test("the circle: a thumb drag, the arrows and the trough", async () => {
+test("the circle: a thumb drag, the arrows and the trough", { skip: inCOnly }, async () => {
   const menu = await fromMenu();
   const k = await openFigure(menu, "Command1", "ΚΥΚΛΟΣ");
   const bar = rect(k, "Formk", "hsbR");
@@ -142,7 +147,7 @@ test("the circle: a thumb drag, the arrows and the trough", async () => {
   await back(k, "Formk", "Command2");
 });
 
-test("the trapezium's notice closed by Escape, the figure as it was", async () => {
+test("the trapezium's notice closed by Escape, the figure as it was", { skip: inCOnly }, async () => {
   const menu = await fromMenu();
   const t = await openFigure(menu, "Command6", "ΤΡΑΠΕΖΙΟ");
   await setBar(t, "Formtra", "hsbpleuraa", 3);
@@ -183,7 +188,7 @@ test("every figure: its bars stepped by their keys, every box as the handlers wr
   }
 });
 
-test("the segment: the label above its direction bar shows", async () => {
+test("the segment: the label above its direction bar shows", { skip: inCOnly }, async () => {
   const menu = await fromMenu();
   const s = await openFigure(menu, "Command7", "ΕΥΘΥΓΡΑΜΜΟ");
   // "φ:" above the direction bar, inside the wide box of the label "ΜΗΚΟΣ:" made before it
@@ -272,7 +277,7 @@ test("the worksheet's keys: Ctrl+C copies a picture any program reads, Ctrl+S sa
   await back(sq, "Formt", "Command2");
 });
 
-test("the credits stay above the window being worked, from the menu to a figure and back", async () => {
+test("the credits stay above the window being worked, from the menu to a figure and back", { skip: inCOnly }, async () => {
   let menu = await fromMenu();
   const c = rect(menu, "Form1", "Command9");
   await click(c.x + c.w / 2, c.y + c.h / 2);
@@ -298,7 +303,7 @@ test("the credits stay above the window being worked, from the menu to a figure 
   assert.ok(await waitWindow("ΕΥΚΛΕΙΔΕΙΑ"), "the menu still there");
 });
 
-test("the credits, then the end button ends the program; a window's close ends it too", async () => {
+test("the credits, then the end button ends the program; a window's close ends it too", { skip: inCOnly }, async () => {
   const menu = await fromMenu();
   const c = rect(menu, "Form1", "Command9");
   await click(c.x + c.w / 2, c.y + c.h / 2);
@@ -325,7 +330,7 @@ test("the credits, then the end button ends the program; a window's close ends i
 // A link on the command line, as Windows hands the .exe a clicked link: its figure opens in
 // place of the menu with its bars set; the figure's menu copies the link and, asked, has
 // Windows open such links with this .exe (for this user: nothing installed).
-test("a link on the command line opens its figure; the menu copies it and registers the scheme", async () => {
+test("a link on the command line opens its figure; the menu copies it and registers the scheme", { skip: inCOnly }, async () => {
   stop();
   const [A, G, b] = [90, 1, 1];
   const greekName = encodeURIComponent("τρίγωνο");

@@ -9,6 +9,7 @@ import pathlib
 import re
 import shutil
 import subprocess
+import tempfile
 import struct
 import zlib
 
@@ -77,10 +78,34 @@ def size(data):
     raise ValueError("no size")
 
 
+def recompressed(png):
+    """The same pixels, smaller: Debian's zopflipng."""
+    with tempfile.TemporaryDirectory() as folder:
+        source, target = pathlib.Path(folder, "in.png"), pathlib.Path(folder, "out.png")
+        source.write_bytes(png)
+        subprocess.run(["zopflipng", "-y", "-m", str(source), str(target)], check=True, capture_output=True)
+        return target.read_bytes()
+
+
+def packed(data):
+    """Gzip-compressed as tightly as Debian's zopfli does it."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = pathlib.Path(folder, "data")
+        source.write_bytes(data)
+        return subprocess.run(["zopfli", "--gzip", "-c", str(source)], check=True,
+                              capture_output=True).stdout
+
+
+def minified(text, terser):
+    """The same script, as small as terser (from npm) makes it."""
+    return subprocess.run(["node", terser, "--compress", "--mangle", "--ecma", "2020"], input=text,
+                          check=True, capture_output=True, text=True).stdout
+
+
 def picture(path):
     data = path.read_bytes()
     if path.suffix == ".bmp":
-        data, mime = bmp_to_png(data), "image/png"
+        data, mime = recompressed(bmp_to_png(data)), "image/png"
     else:
         mime = MIME[path.suffix]
     width, height = size(data)
@@ -89,7 +114,9 @@ def picture(path):
 
 def describe(core):
     """The program as the core describes it."""
-    script = ("require(process.argv[1])().then((m) => "
+    # (the WebAssembly handed over: emscripten's glue would fetch it, which Node.js cannot)
+    script = ("require(process.argv[1])({ wasmBinary: require('fs').readFileSync("
+              "process.argv[1].replace(/\\.js$/, '.wasm')) }).then((m) => "
               "process.stdout.write(m.cwrap('schimatios_program', 'string', [])()))")
     out = subprocess.run(["node", "-e", script, str(pathlib.Path(core).resolve())],
                          check=True, capture_output=True, text=True).stdout
@@ -187,7 +214,7 @@ def html_escape(text):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("page", "core", "font", "pictures", "qr", "version", "output"):
+    for name in ("page", "core", "font", "pictures", "qr", "terser", "version", "output"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--icons")
     parser.add_argument("--site")
@@ -211,15 +238,20 @@ def main():
     program = describe(args.core)
     html = html.replace("/*STYLE*/", style((page / "style.css").read_text(encoding="utf-8"), program))
     html = html.replace("/*FONT*/", data_url(pathlib.Path(args.font).read_bytes(), "font/woff2"))
-    html = html.replace("/*CORE*/", script(pathlib.Path(args.core).read_text(encoding="utf-8")))
+    # The core: its WebAssembly gzip-compressed and carried as base64, inflated by the page
+    # with the browser's DecompressionStream; emscripten's glue, minified.
+    core = pathlib.Path(args.core)
+    wasm = base64.b64encode(packed(core.with_suffix(".wasm").read_bytes())).decode("ascii")
+    html = html.replace("/*CORE*/", script('const CORE_WASM = "%s";\n' % wasm +
+                                           minified(core.read_text(encoding="utf-8"), args.terser)))
     html = html.replace("/*PICTURES*/", json.dumps(pictures))
     html = html.replace("/*STARTUP*/", json.dumps(startup(program), ensure_ascii=False))
     # The QR code generator as npm ships it, a script of its own: the page's code uses it.
     qr = pathlib.Path(args.qr)
     if not qr.exists():
         raise SystemExit("%s is missing: run scripts/install-deps web" % qr)
-    html = html.replace("/*QR*/", script(qr.read_text(encoding="utf-8")))
-    html = html.replace("/*RUNTIME*/", script(bundle(page, "program.js")))
+    html = html.replace("/*QR*/", script(minified(qr.read_text(encoding="utf-8"), args.terser)))
+    html = html.replace("/*RUNTIME*/", script(minified(bundle(page, "program.js"), args.terser)))
     html = html.replace("@VERSION@", args.version)
     # The page's own words, the core's.
     texts = program["texts"]

@@ -13,7 +13,11 @@ export async function loadCore() {
     requestAnimationFrame(() => setTimeout(resolve, 0));
     setTimeout(resolve, 100);
   });
-  const core = await SchimatiosCore();
+  // (carried gzip-compressed as base64, inflated by the browser)
+  const packed = Uint8Array.from(atob(CORE_WASM), (c) => c.charCodeAt(0));
+  const wasmBinary = await new Response(new Blob([packed]).stream()
+    .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  const core = await SchimatiosCore({ wasmBinary });
   // Every entry point answers one JSON document: {ops: [...], ...} or {error}.
   const entry = (name, ...types) => {
     const f = core.cwrap("schimatios_" + name, "string", types);

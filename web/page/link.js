@@ -65,7 +65,14 @@ export function linkOnPaper(form) {
   words.textContent = shared.readable;
   part.append(words);
   if (shared.address) {
-    const qr = qrcode(0, "M"); // (the library's, taken from npm at build time)
+    // The QR code generator (taken from npm at build time) is read the first time it is
+    // wanted, not as the page opens.
+    if (typeof qrcode === "undefined") {
+      const generator = document.createElement("script");
+      generator.textContent = document.getElementById("qrcode-generator").textContent;
+      document.head.append(generator);
+    }
+    const qr = qrcode(0, "M");
     qr.addData(shared.address);
     qr.make();
     const img = document.createElement("img");

@@ -2,13 +2,15 @@
 // script) might: every one answers with a clear error and changes nothing, the module never
 // aborts, and the session works on afterwards. Run in Node.js on the built core, once.
 import assert from "node:assert/strict";
+import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
 
 const html = path.resolve(process.env.SCHIMATIOS_HTML ||
                           new URL("../../build/web/schimatios.html", import.meta.url).pathname);
-const core = await createRequire(import.meta.url)(path.join(path.dirname(html), "web", "schimatios-core.js"))();
+const glue = path.join(path.dirname(html), "web", "schimatios-core.js");
+const core = await createRequire(import.meta.url)(glue)({ wasmBinary: fs.readFileSync(glue.replace(/\.js$/, ".wasm")) });
 const S = "string", N = "number";
 const entries = {
   start: [S, S], open_link: [S], moved: [S, S, N, N], thumb: [S, S, N], wheel: [S, S, N],

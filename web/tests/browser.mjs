@@ -1,6 +1,7 @@
 // Shared by the browser suites: the built file in one of the three engines, chosen by
 // ENGINE (chromium, firefox or webkit; chromium when unset).
 import assert from "node:assert/strict";
+import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import url from "node:url";
@@ -145,7 +146,9 @@ export async function outsideRequests(page) {
 // The program's core, built beside the page, run here as the page runs it: its entry
 // points answer JSON ({ops, ...}); the figure windows as the menu opens them, read from the
 // program's table of forms.
-const core = await createRequire(import.meta.url)(path.join(path.dirname(html), "web", "schimatios-core.js"))();
+// (its WebAssembly handed over: emscripten's glue would fetch it, which Node.js cannot)
+const glue = path.join(path.dirname(html), "web", "schimatios-core.js");
+const core = await createRequire(import.meta.url)(glue)({ wasmBinary: fs.readFileSync(glue.replace(/\.js$/, ".wasm")) });
 export const coreCall = (name, ...args) =>
   JSON.parse(core.ccall("schimatios_" + name, "string", args.map((a) => (typeof a === "number" ? "number" : "string")), args));
 export const program = coreCall("program");

@@ -133,7 +133,11 @@ def startup(program):
 def style(text, program):
     """The style sheet with the core's measures written in: the printed page's, the focus
     ring's colour. A measure it names that the core does not give stops the build."""
-    values = dict(program["printedPage"], focusRing=program["focusRing"], **program["boxLook"])
+    desk = program["desk"]
+    first = next(f for f in program["forms"] if f["name"] == program["startup"])
+    values = dict(program["printedPage"], focusRing=program["focusRing"], **program["boxLook"],
+                  titleBar=desk["titleBar"], minScale=desk["minScale"], deskMargins=2 * desk["margin"],
+                  startupWidth=first["px"][0], startupHeight=first["px"][1] + desk["titleBar"])
 
     def value(match):
         if match.group(1) not in values:
@@ -208,6 +212,47 @@ def site(html, page, icons, version, folder, name):
 SITE_ICONS = ["icon192.png", "icon512.png", "icon-maskable512.png"]
 
 
+def static_window(program, pictures):
+    """The form the program starts on, written into the page as the runtime builds it (its
+    window, title bar, client area and controls, each at its design rectangle in --u, one
+    design pixel at the page's scale), so that the browser paints it before any script has
+    run; the runtime then takes it over. Its buttons show their pictures' three-times
+    versions, which the page carries here only (the runtime finds them here)."""
+    form = next(f for f in program["forms"] if f["name"] == program["startup"])
+    desk, texts = program["desk"], program["texts"]
+    u = lambda n: "calc(%s * var(--u))" % n
+    box = lambda c: "left:%s;top:%s;width:%s;height:%s" % tuple(u(v) for v in c["px"])
+    colour = lambda rgb: "#%06x" % rgb
+    w, h = form["px"]
+    height = h + desk["titleBar"]
+    out = ['<section class="window" data-form="%s" data-static role="region" aria-labelledby="caption-%s" '
+           'style="width:%s;left:max(%dpx,calc(50vw - %s));top:max(%dpx,calc(50vh - %s))">'
+           % (form["name"], form["name"], u(w), desk["margin"], u(w / 2), desk["margin"], u(height / 2)),
+           '<header class="titlebar"><h1 class="caption" id="caption-%s">%s</h1>'
+           '<button type="button" class="close" tabindex="-1" title="%s" aria-label="%s"></button></header>'
+           % (form["name"], html_escape(form["caption"]), html_escape(texts["closeWindow"]), html_escape(texts["closeWindow"])),
+           '<div class="client" style="background:%s;width:%s;height:%s">' % (colour(form["backColor"]), u(w), u(h)),
+           '<canvas data-surface aria-hidden="true" style="width:%s;height:%s"></canvas>' % (u(w), u(h))]
+    for c in form["controls"]:
+        data = 'data-control="%s" data-left="%d" data-top="%d" data-width="%d" data-height="%d" style="%s' % (
+            html_escape(c["name"]), *c["px"], box(c))
+        if c["kind"] == "label":
+            out.append('<div class="label" id="%s-%s" %s;background:%s;color:%s">%s</div>' % (
+                form["name"], html_escape(c["name"]), data, colour(c["backColor"]), colour(c["foreColor"]),
+                html_escape(c["text"])))
+        elif c["kind"] == "button":
+            p = pictures[c["picture"]]
+            out.append('<button type="button" class="button" %s"%s><img alt="" decoding="sync" src="%s" '
+                       'data-picture="%s" style="width:%s;height:%s"><span class="heard">%s</span></button>' % (
+                           data, ' title="%s"' % html_escape(c["toolTip"]) if c["toolTip"] else "",
+                           p.pop("large", p["src"]), html_escape(c["picture"]), u(p["width"]), u(p["height"]),
+                           html_escape(c["accessibleName"])))
+        else:
+            raise SystemExit("the form the program starts on has a %s: the page writes labels and buttons" % c["kind"])
+    out.append("</div></section>")
+    return "".join(out)
+
+
 def html_escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
@@ -238,12 +283,14 @@ def main():
     program = describe(args.core)
     html = html.replace("/*STYLE*/", style((page / "style.css").read_text(encoding="utf-8"), program))
     html = html.replace("/*FONT*/", data_url(pathlib.Path(args.font).read_bytes(), "font/woff2"))
-    # The core: its WebAssembly gzip-compressed and carried as base64, inflated by the page
-    # with the browser's DecompressionStream; emscripten's glue, minified.
+    # The core: its WebAssembly gzip-compressed and carried as base64 in an element that is
+    # not a script (nothing to parse), inflated by the page with the browser's
+    # DecompressionStream; emscripten's glue, minified.
     core = pathlib.Path(args.core)
     wasm = base64.b64encode(packed(core.with_suffix(".wasm").read_bytes())).decode("ascii")
-    html = html.replace("/*CORE*/", script('const CORE_WASM = "%s";\n' % wasm +
-                                           minified(core.read_text(encoding="utf-8"), args.terser)))
+    html = html.replace("/*CORE_WASM*/", wasm)
+    html = html.replace("/*CORE*/", script(minified(core.read_text(encoding="utf-8"), args.terser)))
+    html = html.replace("<!--STARTUP-->", static_window(program, pictures))
     html = html.replace("/*PICTURES*/", json.dumps(pictures))
     html = html.replace("/*STARTUP*/", json.dumps(startup(program), ensure_ascii=False))
     # The QR code generator as npm ships it, a script of its own: the page's code uses it.

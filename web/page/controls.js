@@ -5,19 +5,22 @@ import { accessibleName } from "./access.js";
 import { colour, place } from "./design.js";
 import { ScrollBar } from "./scrollbar.js";
 
-export function makeControl(owner, c) {
+// `written`: the control as the build wrote it into the page (a label or a button of the
+// form the program starts on), taken over as it is.
+export function makeControl(owner, c, written) {
   switch (c.kind) {
-    case "label": return new Label(c);
+    case "label": return new Label(c, written);
     case "textbox": return new TextBox(c);
     case "scrollbar": return new ScrollBar(owner, c);
-    default: return new PictureButton(owner, c);
+    default: return new PictureButton(owner, c, written);
   }
 }
 
 class Label {
-  constructor(c) {
+  constructor(c, written) {
     this.kind = "label";
-    this.el = document.createElement("div");
+    this.el = written || document.createElement("div");
+    if (written) return;
     this.el.className = "label";
     this.el.textContent = c.text;
     this.el.style.background = colour(c.backColor);
@@ -73,26 +76,31 @@ class TextBox {
 // A button showing its design's picture: the stored bitmap where a design pixel is one
 // device pixel, its three-times version brought down to size where it is more.
 class PictureButton {
-  constructor(owner, c) {
+  constructor(owner, c, written) {
     this.kind = "button";
-    const el = document.createElement("button");
-    el.type = "button";
-    el.className = "button";
-    if (c.toolTip) el.title = c.toolTip;
-    // Its name is text inside it, heard and not seen: a screen reader reads it as the
-    // button's own text (Orca then says a notice's button once, not twice).
-    const name = document.createElement("span");
-    name.className = "heard";
-    name.textContent = accessibleName(c);
-    const img = document.createElement("img");
-    img.alt = "";
-    img.decoding = "sync";
-    el.append(img, name);
-    place(el, c);
+    this.picture = PICTURES[c.picture];
+    const el = written || document.createElement("button");
+    if (written) {
+      // (the page carries the three-times version of the startup form's pictures there only)
+      this.img = el.querySelector("img");
+      this.picture.large = this.picture.large || this.img.getAttribute("src");
+    } else {
+      el.type = "button";
+      el.className = "button";
+      if (c.toolTip) el.title = c.toolTip;
+      // Its name is text inside it, heard and not seen: a screen reader reads it as the
+      // button's own text (Orca then says a notice's button once, not twice).
+      const name = document.createElement("span");
+      name.className = "heard";
+      name.textContent = accessibleName(c);
+      this.img = document.createElement("img");
+      this.img.alt = "";
+      this.img.decoding = "sync";
+      el.append(this.img, name);
+      place(el, c);
+    }
     el.addEventListener("click", () => owner.clicked(c.name));
     this.el = el;
-    this.img = img;
-    this.picture = PICTURES[c.picture];
   }
 
   setScale(scale) {

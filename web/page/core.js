@@ -14,7 +14,7 @@ export async function loadCore() {
     setTimeout(resolve, 100);
   });
   // (carried gzip-compressed as base64, inflated by the browser)
-  const packed = Uint8Array.from(atob(CORE_WASM), (c) => c.charCodeAt(0));
+  const packed = Uint8Array.from(atob(document.getElementById("core-wasm").textContent), (c) => c.charCodeAt(0));
   const wasmBinary = await new Response(new Blob([packed]).stream()
     .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
   const core = await SchimatiosCore({ wasmBinary });

@@ -111,7 +111,7 @@ function layout() {
   const fit = Math.min((innerWidth - 2 * MARGIN) / mw, (innerHeight - 2 * MARGIN) / mh);
   shell.scale = Math.max(MIN_SCALE, fit) * shell.zoom;
   const s = shell.scale;
-  document.documentElement.style.setProperty("--s", String(s));
+  document.documentElement.style.setProperty("--u", s + "px");
   if (shell.core) document.documentElement.style.setProperty("--ring", shell.core.sizes(1, s).sizes[3] + "px");
   desk.dataset.scale = String(s);
   const centre = {
@@ -167,6 +167,12 @@ const linked = location.hash.length > 1;
 if (!linked) {
   shell.form(STARTUP.name).load();
   shell.form(STARTUP.name).show();
+} else {
+  // A link's window instead of the menu the page holds: its pictures kept, the menu gone.
+  const written = document.querySelector("[data-static]");
+  for (const img of written.querySelectorAll("img[data-picture]"))
+    PICTURES[img.dataset.picture].large = PICTURES[img.dataset.picture].large || img.getAttribute("src");
+  written.remove();
 }
 const core = await loadCore();
 for (const f of core.program.forms) classes.set(f.name, f);

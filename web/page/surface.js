@@ -13,9 +13,13 @@ import { colour } from "./design.js";
 export class Surface {
   constructor(client, foreColor, shell) {
     this.shell = shell;
-    this.canvas = document.createElement("canvas");
-    this.canvas.dataset.surface = "";
-    client.append(this.canvas);
+    // (the canvas the build wrote into the first window, or a new one)
+    this.canvas = client.querySelector("canvas[data-surface]");
+    if (!this.canvas) {
+      this.canvas = document.createElement("canvas");
+      this.canvas.dataset.surface = "";
+      client.append(this.canvas);
+    }
     this.context = this.canvas.getContext("2d");
     this.foreColor = foreColor;
     this.fore = colour(foreColor);

@@ -25,45 +25,56 @@ export class FormWindow {
 
   load() {
     if (this.loaded) return; // (the first window, built before the core was there)
+    // The form the program starts on is in the page already, as the build wrote it: taken
+    // over as it is. Any other is built here.
+    const written = document.querySelector('[data-form="' + this.name + '"][data-static]');
     const d = this.design;
-    const el = document.createElement("section");
-    el.className = "window";
-    el.dataset.form = d.name;
+    const el = written || document.createElement("section");
     const captionId = "caption-" + d.name;
-
-    const bar = document.createElement("header");
-    bar.className = "titlebar";
-    const caption = document.createElement(HEADINGS[d.kind]);
-    caption.className = "caption";
-    caption.id = captionId;
-    caption.textContent = d.caption;
-    const close = document.createElement("button");
-    close.type = "button";
-    close.className = "close";
-    close.tabIndex = -1;
-    close.title = STARTUP.texts.closeWindow;
-    close.setAttribute("aria-label", close.title);
+    let bar, close, client;
+    if (written) {
+      written.removeAttribute("data-static");
+      [bar, client] = [written.querySelector(".titlebar"), written.querySelector(".client")];
+      close = bar.querySelector(".close");
+    } else {
+      el.className = "window";
+      el.dataset.form = d.name;
+      bar = document.createElement("header");
+      bar.className = "titlebar";
+      const caption = document.createElement(HEADINGS[d.kind]);
+      caption.className = "caption";
+      caption.id = captionId;
+      caption.textContent = d.caption;
+      close = document.createElement("button");
+      close.type = "button";
+      close.className = "close";
+      close.tabIndex = -1;
+      close.title = STARTUP.texts.closeWindow;
+      close.setAttribute("aria-label", close.title);
+      bar.append(caption, close);
+      client = document.createElement("div");
+      client.className = "client";
+      client.style.background = colour(d.backColor);
+      el.append(bar, client);
+    }
     close.addEventListener("click", () => this.shell.tell((core) => core.closed(this.name)));
-    bar.append(caption, close);
     this.dragByTitle(bar);
-
-    const client = document.createElement("div");
-    client.className = "client";
     // The window to a screen reader: all of it, but for the notice its message and button
     // alone, said once without the title bar around it.
     const announced = d.kind === "alert" ? client : el;
     announced.setAttribute("role", WINDOW_ROLES[d.kind]);
     announced.setAttribute("aria-labelledby", captionId);
-    client.style.background = colour(d.backColor);
     this.surface = new Surface(client, d.foreIsHighlightedText ? HIGHLIGHTED_TEXT : d.foreColor, this.shell);
     this.surface.describe(d.description);
     this.controls = new Map();
     // From the bottom of the stack up, as the core orders them.
     const describedBy = [];
     for (const c of d.controls) {
-      const control = makeControl(this, c);
-      control.el.dataset.control = c.name;
-      client.append(control.el);
+      const control = makeControl(this, c, written && client.querySelector('[data-control="' + CSS.escape(c.name) + '"]'));
+      if (!written) {
+        control.el.dataset.control = c.name;
+        client.append(control.el);
+      }
       this.controls.set(c.name, control);
       if (c.kind === "label") {
         control.el.id = d.name + "-" + c.name;
@@ -72,7 +83,6 @@ export class FormWindow {
     }
     if (d.kind !== "main") announced.setAttribute("aria-describedby", describedBy.join(" "));
 
-    el.append(bar, client);
     el.addEventListener("pointerdown", () => this.activate(false), true);
     el.addEventListener("focusin", (e) => {
       this.lastFocus = e.target;
@@ -86,7 +96,7 @@ export class FormWindow {
     // A window loaded in place of the one being worked opens where that one stood.
     const worked = this.shell.form(this.shell.worked);
     if (worked !== this && worked.loaded && d.kind === "main") this.offset = { ...worked.offset };
-    this.shell.desk.append(el);
+    if (!written) this.shell.desk.append(el);
   }
 
   // Shown, brought to the front and activated.

@@ -3,7 +3,9 @@
 // closed or the end button ends the program, and the page offers to start again.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { FIGURES, assertNoErrors, beeps, boxes, ctl, engine, launch, loadedForms, open, openFigure, outsideRequests, setBar, win } from "./browser.mjs";
+import fs from "node:fs";
+import { FIGURES, assertNoErrors, beeps, boxes, ctl, engine, html, launch, loadedForms, open, openFigure, outsideRequests,
+         setBar, win } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -17,6 +19,37 @@ test("starts on the menu alone, nothing computed", async () => {
   assert.equal(await page.evaluate(() => document.documentElement.lang), "el");
   assert.equal(await ctl(page, "Form1", "Label1").textContent(),
                "Σχεδίαση και Μελέτη βασικών χαρακτηριστικών Γεωμετρικών σχημάτων:");
+  await page.close();
+});
+
+// The menu the page paints from its HTML, before any script has run, is the menu the
+// runtime builds from the core's design: the same captions, pictures, tool tips, names,
+// places and tab order.
+test("the menu written into the page is the menu the runtime builds", async () => {
+  assert.match(fs.readFileSync(html, "utf8"), /<section class="window" data-form="Form1" data-static/);
+  const page = await open(browser);
+  const menu = () => page.evaluate(() => {
+    const w = document.querySelector('[data-form="Form1"]');
+    const box = (el) => { const r = el.getBoundingClientRect(); return [r.x, r.y, r.width, r.height].map(Math.round).join(); };
+    return {
+      caption: w.querySelector(".caption").textContent, role: w.getAttribute("role"),
+      close: w.querySelector(".close").getAttribute("aria-label"),
+      controls: [...w.querySelectorAll("[data-control]")].map((el) => [
+        el.dataset.control, el.className, el.textContent, el.getAttribute("title"), box(el),
+        el.querySelector("img") && el.querySelector("img").getAttribute("src").length]),
+      tabOrder: [...w.querySelectorAll("button.button")].map((b) => b.dataset.control),
+    };
+  });
+  const written = await menu();
+  await ctl(page, "Form1", "Command2").click();
+  await win(page, "Formt").waitFor();
+  await ctl(page, "Formt", "Command2").click();
+  await win(page, "Form1").waitFor();
+  assert.deepEqual(await menu(), written);
+  // And the keys walk it in the design's tab order, from its first button.
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.control), "Command2");
+  assertNoErrors(page);
   await page.close();
 });
 

@@ -213,9 +213,13 @@ inline constexpr int kRepeatDelayMs = 500, kRepeatMs = 50, kLongPressMs = 600;
 inline constexpr int kBeepHz = 880, kBeepMs = 80;
 
 // The page's desk: each window's title bar (design pixels, scaled with it), the margin
-// round the window being worked (CSS pixels), and the least scale it is fitted at.
+// round the window being worked (CSS pixels), and the least scale it is fitted at. Under a
+// finger (a coarse pointer) a design pixel is at least a CSS pixel, so that the bars stand
+// 24 CSS pixels apart, and each bar is a target kPageTouchTarget CSS pixels wide (its hit
+// area reaching into the gaps beside it; what it shows unchanged).
 inline constexpr int kPageTitleBar = 22, kPageMargin = 8;
-inline constexpr double kPageMinScale = 0.25;
+inline constexpr double kPageMinScale = 0.25, kPageMinScaleTouch = 1;
+inline constexpr int kPageTouchTarget = 24;
 
 // The ring round the focused bar, box or button: amber, 2 logical pixels at zoom 1 and as
 // much wider as the window is zoomed.

@@ -117,7 +117,8 @@ void writeProgram(Json& j) {
     j.endObject();
     j.key("desk").beginObject();
     j.key("titleBar").number(rt::kPageTitleBar).key("margin").number(rt::kPageMargin);
-    j.key("minScale").real(rt::kPageMinScale).endObject();
+    j.key("minScale").real(rt::kPageMinScale).key("minScaleTouch").real(rt::kPageMinScaleTouch);
+    j.key("touchTarget").number(rt::kPageTouchTarget).endObject();
     j.key("texts").beginObject();
     j.key("program").string(app::kProgramName).key("description").string(app::kDescription);
     j.key("closeWindow").string(app::kCloseWindow).key("ok").string(app::kOk);

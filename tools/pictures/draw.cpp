@@ -248,14 +248,15 @@ void drawIcon(QPainter& p, qreal s) {
 }
 
 // The icon a phone or a tablet crops to its own shape: the blue to every edge, the figures
-// within the middle four fifths that every shape keeps.
+// (their strokes too) within the safe circle every shape keeps, four fifths of the icon
+// across: drawn on the middle 76 hundredths.
 QImage maskableIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(QColor(0, 0, 255));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(size * 0.1, size * 0.1);
-    drawFigures(p, size * 0.8);
+    p.translate(size * 0.12, size * 0.12);
+    drawFigures(p, size * 0.76);
     return img;
 }
 

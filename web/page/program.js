@@ -11,7 +11,10 @@ import { tell } from "./access.js";
 
 // Each window's title bar (design pixels, scaled with it), the margin round the window
 // being worked, the least scale: the core's.
-const { titleBar: TITLE_HEIGHT, margin: MARGIN, minScale: MIN_SCALE } = STARTUP.desk;
+const { titleBar: TITLE_HEIGHT, margin: MARGIN, minScale: MIN_SCALE, minScaleTouch: MIN_SCALE_TOUCH,
+        touchTarget: TOUCH_TARGET } = STARTUP.desk;
+const finger = matchMedia("(pointer: coarse)"); // a touch screen's finger, not a mouse
+finger.addEventListener("change", () => layout());
 
 const desk = document.getElementById("desk");
 // The form the program starts on comes with the page; the others come with the core.
@@ -109,7 +112,7 @@ function layout() {
   const [mw, dh] = main.design.px, mh = dh + TITLE_HEIGHT;
   // (the viewport's size, which asks the browser for no layout)
   const fit = Math.min((innerWidth - 2 * MARGIN) / mw, (innerHeight - 2 * MARGIN) / mh);
-  shell.scale = Math.max(MIN_SCALE, fit) * shell.zoom;
+  shell.scale = Math.max(finger.matches ? MIN_SCALE_TOUCH : MIN_SCALE, fit) * shell.zoom;
   const s = shell.scale;
   document.documentElement.style.setProperty("--u", s + "px");
   if (shell.core) document.documentElement.style.setProperty("--ring", shell.core.sizes(1, s).sizes[3] + "px");
@@ -133,7 +136,14 @@ function layout() {
       st.top = d.top * s + "px";
       st.width = d.width * s + "px";
       st.height = d.height * s + "px";
-      if (c.kind === "scrollbar") c.show();
+      if (c.kind === "scrollbar") {
+        // Under a finger, a thin bar's hit area reaches into the gaps beside it.
+        const spread = finger.matches ? Math.max(0, (TOUCH_TARGET - d.width * s) / 2) : 0;
+        st.left = d.left * s - spread + "px";
+        st.width = d.width * s + 2 * spread + "px";
+        c.spread(spread);
+        c.show();
+      }
       if (c.kind === "button") c.setScale(s);
       if (c.kind === "textbox") c.fitTitle();
     }

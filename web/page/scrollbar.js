@@ -37,6 +37,12 @@ export class ScrollBar {
     this.show();
   }
 
+  // A hit area `pad` CSS pixels wider on each side than the bar it shows.
+  spread(pad) {
+    this.el.style.setProperty("--pad", pad + "px");
+    this.el.style.padding = pad ? "0 " + pad + "px" : "";
+  }
+
   // Geometry in CSS pixels at the page's scale.
   geometry() {
     const scale = this.owner.shell.scale;
@@ -112,15 +118,23 @@ export class ScrollBar {
       e.preventDefault();
       this.el.focus({ preventScroll: true });
       this.el.setPointerCapture(e.pointerId);
-      if (e.target === up) {
+      // Beside the bar, in its wider hit area: the part at that height.
+      let target = e.target;
+      if (target === this.el) {
+        const r = this.el.getBoundingClientRect();
+        target = document.elementFromPoint(r.left + r.width / 2, e.clientY) || target;
+        if (target === track && thumb.getBoundingClientRect().top <= e.clientY &&
+            e.clientY <= thumb.getBoundingClientRect().bottom) target = thumb;
+      }
+      if (target === up) {
         this.autoRepeat(up, () => this.step(-1));
-      } else if (e.target === down) {
+      } else if (target === down) {
         this.autoRepeat(down, () => this.step(1));
-      } else if (e.target === thumb) {
+      } else if (target === thumb) {
         this.dragging = { y: e.clientY, top: parseFloat(thumb.style.top) };
         thumb.classList.add("pressed");
         this.owner.thumb(this.name, true);
-      } else if (e.target === track) {
+      } else if (target === track) {
         // One page (one unit) at a time towards the pointer, while it is held.
         const pointerY = e.clientY;
         this.autoRepeat(track, () => {

@@ -5,7 +5,9 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, test } from "node:test";
-import { FIGURES, beeps, boxes, ctl, designOf, launch, listen, loadedForms, open, openFigure, setBar, win } from "./browser.mjs";
+import { FIGURES, beeps, boxes, ctl, designOf, engine, launch, listen, loadedForms, open, openFigure, setBar,
+         win } from "./browser.mjs";
+import { finger, launchEngine } from "./driver/engines.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -31,6 +33,44 @@ async function assertAccessible(page, where) {
 }
 
 const said = (page) => page.evaluate(() => window.said.splice(0));
+
+// On a phone, 412 × 823, under a finger: every bar and button a target of 24 × 24 CSS pixels
+// or spaced as WCAG 2.2 allows (axe-core's target-size), in every window, the drawing and the
+// design's look as they were.
+test("a finger on a phone: every target large enough or spaced enough", { skip: engine === "webkit" && "WebKitWebDriver cannot make the pointer a finger" }, async () => {
+  const phone = engine === "firefox" ? await launchEngine("firefox", { finger: true }) : browser;
+  phone.engine = engine;
+  const page = await open(phone, { width: 412, height: 823, before: (p) => finger(p.tab, engine) });
+  assert.equal(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), true);
+  const small = async (where) => {
+    if (!(await page.evaluate(() => typeof window.axe === "object"))) await page.addScript(axeSource);
+    const r = await page.evaluate(() => window.axe.run(document, { runOnly: ["target-size"] }));
+    assert.deepEqual(r.violations.flatMap((v) => v.nodes.map((n) => n.target.join(" "))), [], where);
+  };
+  await small("menu");
+  await ctl(page, "Form1", "Command9").click();
+  await small("credits");
+  await ctl(page, "Formd", "Command1(1)").click();
+  for (const f of FIGURES) {
+    await openFigure(page, f.button, f.form);
+    await small(f.row);
+    // The bar shows as it did; only its hit area is wider.
+    const bar = win(page, f.form).locator("[role=slider]").first();
+    const [shown, hit] = await bar.evaluate((el) => [el.querySelector('[data-part="track"]').getBoundingClientRect().width,
+                                                     el.getBoundingClientRect().width]);
+    const design = Number(await bar.evaluate((el) => el.dataset.width)) * Number(await page.evaluate(() => document.getElementById("desk").dataset.scale));
+    assert.ok(Math.abs(shown - design) < 0.5 && hit >= 24, `${f.row}: shows ${shown}, takes ${hit}`);
+    if (f.form === "Formtra") {
+      await setBar(page, "Formtra", "hsbpleuraa", 9);
+      await setBar(page, "Formtra", "hsbpleurag", 9); // the notice
+      await small("notice");
+      await ctl(page, "Formm", "Command1").click();
+    }
+    await ctl(page, f.form, f.back).click();
+  }
+  await page.close();
+  if (phone !== browser) await phone.close();
+});
 const drawing = (page, form) => win(page, form).locator("canvas[data-surface]");
 
 test("axe-core finds nothing serious in any window, nor on the ended page", async () => {

@@ -50,8 +50,34 @@ test("the manifest, its icons and the page as an app", async () => {
     }
     return out;
   }, { link, icons: manifest.icons });
-  const m = { name: manifest.name, short: manifest.short_name, display: manifest.display, lang: manifest.lang,
-              start: manifest.start_url, icons };
+  assert.deepEqual({ name: manifest.name, short: manifest.short_name, display: manifest.display, lang: manifest.lang,
+                     start: manifest.start_url, id: manifest.id, categories: manifest.categories, icons },
+                   { name: "ΣΧΗμάτιος: Ευκλείδεια γεωμετρία", short: "ΣΧΗμάτιος", display: "fullscreen", lang: "el",
+                     start: "./", id: "./", categories: ["education"],
+                     icons: [["192x192", "any", 192, 192], ["512x512", "any", 512, 512], ["512x512", "maskable", 512, 512]] });
+  // The maskable icon: its figures, strokes and all, inside the safe circle every shape a
+  // phone crops it to keeps (four fifths of the icon across), the blue to every edge.
+  const outside = await page.evaluate(async (src) => {
+    const img = new Image();
+    img.src = src;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    let out = 0;
+    const r = 0.4 * c.width, mid = c.width / 2;
+    for (let y = 0; y < c.height; ++y)
+      for (let x = 0; x < c.width; ++x) {
+        const i = 4 * (y * c.width + x);
+        const blue = px[i] < 8 && px[i + 1] < 8 && px[i + 2] > 247;
+        if (!blue && Math.hypot(x + 0.5 - mid, y + 0.5 - mid) > r) ++out;
+      }
+    return out;
+  }, new URL(manifest.icons.find((i) => i.purpose === "maskable").src, link).href);
+  assert.equal(outside, 0, "the maskable icon's pixels outside its safe circle");
   if (page.tab.cdp) {
     // The browser's own reading of the manifest: no error, installable.
     const read = await page.tab.cdp("Page.getAppManifest", {});

@@ -123,7 +123,9 @@ async function chromium({ keyboard } = {}) {
   };
 }
 
-async function firefox({ keyboard } = {}) {
+// `finger`: the primary pointer is a touch screen's, coarse, as on a phone (Firefox takes
+// it from its preferences; Chromium's tabs are told so one by one: see finger()).
+async function firefox({ keyboard, finger } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "schimatios-firefox-"));
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "schimatios-downloads-"));
   // The driver's own recommended preferences keep it off the network; these keep the
@@ -138,6 +140,7 @@ async function firefox({ keyboard } = {}) {
     'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
     'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
     'user_pref("media.autoplay.default", 0);',
+    ...(finger ? ['user_pref("ui.primaryPointerCapabilities", 1);', 'user_pref("ui.allPointerCapabilities", 1);'] : []),
   ].join("\n"));
   const x = keyboard ? await xServer(keyboard) : null;
   const child = start(process.env.FIREFOX || "/usr/bin/firefox-esr",
@@ -243,4 +246,10 @@ export function launchEngine(engine, options = {}) {
   const launchers = { chromium, firefox, webkit };
   if (!launchers[engine]) throw new Error(`no engine "${engine}": ${ENGINES.join(", ")}`);
   return launchers[engine](options);
+}
+
+// Tells a tab its pointer is a finger (pointer: coarse), where its engine lets a driver say
+// so: Chromium's touch emulation; Firefox was told at its launch; WebKitGTK cannot be.
+export async function finger(tab, engine) {
+  if (engine === "chromium") await tab.cdp("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
 }

@@ -46,6 +46,9 @@ async function expectations(page, e, label) {
   if (e.said) {
     const sep = await page.evaluate(() => new Intl.NumberFormat(navigator.language).formatToParts(1.5)
       .find((p) => p.type === "decimal").value);
+    // (the page says a message a moment after it is written: waited for, not a fixed time)
+    if (e.said.length)
+      await page.waitForFunction((n) => window.said.length >= n, e.said.length, { timeout: 3000 }).catch(() => {});
     const said = await page.evaluate(() => window.said.splice(0));
     assert.deepEqual(said, e.said.map((t) => t.replace(".", sep)), `${label}: said`);
   }

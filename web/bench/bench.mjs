@@ -42,7 +42,8 @@ async function firstPaints(page) {
 }
 
 // Update + paint of one drag step: the bar moved by one, the core's handler run, the boxes
-// written and the surface repainted, all synchronously; 2 000 steps a sample.
+// written and the surface repainted, all synchronously; 600 steps a sample (WebKitGTK's
+// driver stops a script after 30 seconds).
 async function perStep(browser, width, height, button, form, bar, from) {
   const page = await open(browser, { width, height });
   await openFigure(page, button, form);
@@ -53,8 +54,8 @@ async function perStep(browser, width, height, button, form, bar, from) {
     const out = [];
     for (let s = 0; s < 9; ++s) {
       const t0 = performance.now();
-      for (let i = 0; i < 1000; ++i) { key("ArrowDown"); key("ArrowUp"); }
-      out.push((performance.now() - t0) / 2000);
+      for (let i = 0; i < 300; ++i) { key("ArrowDown"); key("ArrowUp"); }
+      out.push((performance.now() - t0) / 600);
     }
     return out;
   }, { form, bar });

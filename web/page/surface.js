@@ -93,7 +93,9 @@ export class Surface {
   layOut(W, H) {
     if (this.items.length === 0) return { shapes: [], letters: [], font: "", box: null };
     const core = this.shell.core;
-    const [pen, letterPixels, margin] = core.sizes(this.ratio, 1).sizes; // whole device pixels
+    // (whole device pixels at this ratio: asked of the core once a size)
+    if (!this.sizes || this.sizes.ratio !== this.ratio) this.sizes = { ratio: this.ratio, of: core.sizes(this.ratio, 1).sizes };
+    const [pen, letterPixels, margin] = this.sizes.of;
     const font = letterPixels + 'px "Schimatios Sans"';
     this.context.font = font;
     const k = this.ratio / core.program.twipsPerPixel; // device pixels a twip

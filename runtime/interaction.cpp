@@ -295,7 +295,8 @@ std::string pictureAt(std::string_view file, double scale) {
 }
 
 std::string savedAs(std::string_view path, std::string_view extension) {
-    const std::string ending = "." + std::string(extension);
+    std::string ending(1, '.');
+    ending += extension;
     const auto lower = [](std::string_view s) {
         std::string out(s);
         for (char& c : out)

@@ -197,7 +197,7 @@ def site(html, page, icons, version, folder, name):
     html = html.replace("img-src data:", "img-src data: 'self'")
     html = html.replace("connect-src data:", "connect-src data:; manifest-src 'self'; worker-src 'self'")
     head = (page / "site-head.html").read_text(encoding="utf-8").replace("@PROGRAM@", html_escape(name))
-    html = html.replace("<title>", head + "<title>")
+    html = re.sub(r'<link rel="icon" href="data:,">.*\n', "", html).replace("<title>", head + "<title>")
     (folder / "index.html").write_text(html, encoding="utf-8")
     (folder / "manifest.webmanifest").write_text(
         (page / "manifest.webmanifest").read_text(encoding="utf-8"), encoding="utf-8")

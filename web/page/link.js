@@ -19,6 +19,15 @@ export function sharedLink(form) {
   return { address, copied: address || l.scheme, readable: address ? decodeURI(address) : l.readableScheme };
 }
 
+// What the page opens on: the window the pupil left a lesson at, a link in the address,
+// or one a teacher wrote into the page (a prepared lesson's package); else "" (the menu).
+export function startingLink(resumed) {
+  if (resumed) return resumed;
+  if (location.hash.length > 1) return location.hash;
+  const prepared = document.querySelector('meta[name="schimatios-link"]');
+  return prepared ? prepared.content : "";
+}
+
 // The address holds the window being worked's link: a figure's, or nothing for the menu.
 export function followAddress(encoded) {
   if (location.hash === (encoded ? "#" + encoded : "")) return;

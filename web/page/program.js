@@ -4,10 +4,12 @@
 // back from the core. The core's session decides what is done and in which order.
 import { loadCore } from "./core.js";
 import { FormWindow } from "./window.js";
-import { copyLink, followAddress, notify } from "./link.js";
+import { copyLink, followAddress, notify, startingLink, webAddress } from "./link.js";
 import { copyFigure, openFigureMenu, prepareSheet, printFigure, saveFigure } from "./worksheet.js";
 import { beep, decimalSeparator, keepOffline, showEnded } from "./services.js";
 import { tell } from "./access.js";
+import { joinLesson } from "./scorm.js";
+import { joinHost } from "./embed.js";
 
 // Each window's title bar (design pixels, scaled with it), the margin round the window
 // being worked, the least scale: the core's.
@@ -69,7 +71,11 @@ const OPS = {
   saveFigure: (form) => saveFigure(shell.form(form)),
   printFigure: (form) => printFigure(shell.form(form)),
   copyLink: (link) => copyLink(shell, link),
-  showLink: (link, encoded) => followAddress(encoded),
+  showLink: (link, encoded) => {
+    followAddress(encoded);
+    if (lesson) lesson.follow(encoded);
+    host.changed(link, encoded ? webAddress(encoded) : null);
+  },
   zoomed: (zoom) => { shell.zoom = zoom; layout(); },
 };
 
@@ -170,11 +176,17 @@ window.addEventListener("hashchange", () => {
   if (shell.core) carry(shell.core.openLink(location.hash));
 });
 
+// Where the page is put: a learning platform's lesson (the pupil's last window kept by
+// it), a host page that embeds it.
+const lesson = joinLesson();
+const host = joinHost((link) => shell.tell((core) => core.openLink(link)));
+window.addEventListener("pagehide", () => lesson && lesson.finish());
+
 // The first window at once, in the program's own font as soon as it has loaded; then the
 // core, and whatever was done while it compiled. (A link's window waits for the core.)
 const font = document.fonts.load('10px "Schimatios Sans"', STARTUP.texts.program);
-const linked = location.hash.length > 1;
-if (!linked) {
+const given = startingLink(lesson ? lesson.resumed : "");
+if (!given) {
   shell.form(STARTUP.name).load();
   shell.form(STARTUP.name).show();
 } else {
@@ -187,10 +199,11 @@ if (!linked) {
 const core = await loadCore();
 for (const f of core.program.forms) classes.set(f.name, f);
 shell.core = core;
-carry(core.start(linked ? location.hash : "", decimalSeparator));
+carry(core.start(given, decimalSeparator));
 document.body.dataset.core = ""; // (for whoever scripts the page: the core is ready)
 layout(); // the bars' values as the core says them
 for (const call of waiting.splice(0)) carry(call(core));
+host.ready(core.program.version);
 await font;
 keepOffline();
 document.body.dataset.ready = "";

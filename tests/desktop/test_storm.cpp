@@ -142,27 +142,35 @@ class Storm {
         for (const char* name : kFigures) {
             desktop::Window& w = program_->form(name);
             if (!w.isLoaded()) continue;
-            if (QString(name) == "Formtra" && w.window() != watched_) watchTrapezium(w);
+            if (QString(name) == "Formtra") {
+                if (w.window() != watched_) watchTrapezium(w);
+                // Bars the program set itself (a key, the wheel) send no signal: once the
+                // program has settled, bars it can accept are ones it has accepted.
+                if (const fg::trapezium::Bars now = trapeziumBars(w); now.a > now.g)
+                    accepted_ = now;
+            }
             if (QString why = checkWindow(w); !why.isEmpty()) return w.name() + ": " + why;
         }
         return {};
     }
 
   private:
+    static fg::trapezium::Bars trapeziumBars(desktop::Window& w) {
+        return {w.scrollBar("hsbgoniaa")->value(), w.scrollBar("hsbgoniab")->value(),
+                w.scrollBar("hsbpleuraa")->value(), w.scrollBar("hsbpleurag")->value()};
+    }
+
     // Follows every value the trapezium's bars take, even in the middle of a drag, to
     // know the last input it accepted.
     void watchTrapezium(desktop::Window& w) {
         watched_ = w.window();
         accepted_.reset();
         for (const char* bar : {"hsbgoniaa", "hsbgoniab", "hsbpleuraa", "hsbpleurag"})
-            QObject::connect(w.scrollBar(bar), &QAbstractSlider::valueChanged, w.window(),
-                             [this, &w] {
-                                 const fg::trapezium::Bars now{w.scrollBar("hsbgoniaa")->value(),
-                                                               w.scrollBar("hsbgoniab")->value(),
-                                                               w.scrollBar("hsbpleuraa")->value(),
-                                                               w.scrollBar("hsbpleurag")->value()};
-                                 if (now.a > now.g) accepted_ = now;
-                             });
+            QObject::connect(
+                w.scrollBar(bar), &QAbstractSlider::valueChanged, w.window(), [this, &w] {
+                    if (const fg::trapezium::Bars now = trapeziumBars(w); now.a > now.g)
+                        accepted_ = now;
+                });
     }
 
     QString checkWindow(desktop::Window& w) {

@@ -12,7 +12,7 @@ import { fileUrl, html, open, openFigure, setBar } from "../tests/browser.mjs";
 import { ENGINES, launchEngine } from "../tests/driver/engines.mjs";
 import { Page } from "../tests/driver/page.mjs";
 
-const LOADS = 11;
+const LOADS = 21;
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const bytes = fs.readFileSync(html);
 console.log(`file: ${bytes.length} bytes raw, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);

@@ -2,10 +2,9 @@
 // tells what a person did (each answer the operations to carry out, carried out by
 // program.js), what a window shows, and the sizes and the raster the surface paints with.
 //
-// Its script comes after the page's runtime in the file, so that the first window is
-// built before the core has even been read: the core is there once the document is, and
-// is compiled after the first window has been painted (or a tenth of a second later,
-// where the browser paints nothing, as in a tab in the background).
+// Its script is run after the page's runtime, so that the first window is taken over
+// before the core is read; the core is compiled after that window has been painted (or a
+// tenth of a second later, where the browser paints nothing, as in a tab in the background).
 export async function loadCore() {
   if (document.readyState === "loading")
     await new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }));

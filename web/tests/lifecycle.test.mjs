@@ -53,32 +53,28 @@ test("the menu written into the page is the menu the runtime builds", async () =
   await page.close();
 });
 
-// On a slow machine the menu is there before the core has compiled: a pupil who presses
-// a figure's button then finds the figure open once the core is ready.
-test("the menu works before the core is ready", { skip: engine !== "chromium" && "only Chromium's CPU can be slowed" }, async () => {
-  let early = null;
+// The menu is there before the program has even started (on a slow machine, before the
+// core has compiled too): a pupil who presses a figure's button at once finds the figure
+// open once the core is ready. Pressed as soon as the HTML is read, before any frame.
+test("the menu works before the program has started", { skip: engine === "webkit" && "WebKitGTK's driver runs no script before a page's own" }, async () => {
   const page = await open(browser, {
     async before(page) {
-      await page.tab.cdp("Emulation.setCPUThrottlingRate", { rate: 20 });
-      const goto = page.goto.bind(page);
-      page.goto = async (url) => {
-        // Back once the document has loaded; pressed at once, unless the core was quicker.
-        for (let attempt = 0; attempt < 5 && !(early && !early.core); ++attempt) {
-          await goto(url);
-          early = await page.evaluate(() => {
-            const core = document.body.hasAttribute("data-core");
-            document.querySelector('[data-form="Form1"] [data-control="Command2"]').click();
-            return { core, opened: document.querySelector('[data-form="Formt"]') !== null };
-          });
-        }
-      };
+      await page.tab.beforeScripts(`() => document.addEventListener("DOMContentLoaded", () => {
+        const started = typeof STARTUP !== "undefined"; // (the program's first script run)
+        const core = document.body.hasAttribute("data-core");
+        document.querySelector('[data-form="Form1"] [data-control="Command2"]').click();
+        window.early = { started, core, opened: document.querySelector('[data-form="Formt"]') !== null };
+      })`);
     },
   });
   await win(page, "Formt").waitFor();
-  assert.deepEqual(early, { core: false, opened: false }, "pressed before the core could run it");
+  // (Firefox's parser lets a frame pass before the end of the file, and the program may
+  // have started by then; not the core.)
+  const early = await page.evaluate(() => window.early);
+  assert.deepEqual(early, { started: engine === "firefox" && early.started, core: false, opened: false },
+                   "pressed before the program had started");
   assert.deepEqual(await loadedForms(page), ["Formt"]);
   assert.equal(await beeps(page), 1);
-  await page.tab.cdp("Emulation.setCPUThrottlingRate", { rate: 1 });
   await page.close();
 });
 

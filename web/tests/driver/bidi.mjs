@@ -104,6 +104,11 @@ export class BiDiTab {
                                                awaitPromise: false, resultOwnership: "none" });
   }
 
+  // `functionDeclaration` run in each document the tab loads, before the page's own scripts.
+  beforeScripts(functionDeclaration) {
+    return this.bidi.send("script.addPreloadScript", { functionDeclaration, contexts: [this.context] });
+  }
+
   perform(actions) {
     return this.bidi.send("input.performActions", { context: this.context, actions });
   }

@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "paper.h"
 #include "picture.h"
 #include "program.h"
 #include "window.h"
@@ -81,44 +82,23 @@ bool saveFigure(const Window& form, const QString& path) {
 
 void printFigure(const Window& form, QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const rt::PrintedPage& page = rt::kPrintedPage;
-    const qreal m = page.marginMm;
+    const qreal m = rt::kPrintedPage.marginMm;
     printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
     printer.setDocName(qs(form.design().caption));
+    const rt::PagePlan plan =
+        rt::planPage(form.design().caption, rt::pictureArea(form.window()->items()),
+                     app::readableSchemeLink(form.link()), false, valuesOf(form));
     QPainter painter(&printer);
-    const qreal dpi = printer.resolution();
-    const qreal pt = dpi / 72; // device pixels a point
+    const qreal pt = printer.resolution() / 72.0; // device pixels a point
     QFont font(QString::fromUtf8(rt::kFontName));
-    font.setPointSizeF(page.captionPt);
-    painter.setFont(font);
-    const qreal line = QFontMetricsF(font, &printer).height();
-    painter.drawText(QPointF(0, QFontMetricsF(font, &printer).ascent()), qs(form.design().caption));
-    qreal y = line + page.afterCaptionPt * pt;
-    // The figure at its size: its points are the paper's points.
-    const QByteArray svg = figureSvg(form);
-    const rt::TwipRect area = rt::pictureArea(form.window()->items());
-    const QSizeF size = QSizeF(area.w, area.h) / 20 * pt; // 20 twips a point
-    QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, y), size));
-    y += size.height() + page.afterFigurePt * pt;
-    // The window's link, to open the same figure again.
-    font.setPointSizeF(page.linkPt);
-    painter.setFont(font);
-    const QFontMetricsF linkMetrics(font, &printer);
-    painter.drawText(QPointF(0, y + linkMetrics.ascent()),
-                     QString::fromStdString(app::readableSchemeLink(form.link())));
-    y += linkMetrics.height() + page.afterLinkPt * pt;
-    font.setPointSizeF(page.valuesPt);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, &printer);
-    qreal column = 0;
-    const auto values = valuesOf(form);
-    for (const auto& [name, text] : values)
-        column = std::max(column, metrics.horizontalAdvance(qs(name)));
-    for (const auto& [name, text] : values) {
-        painter.drawText(QPointF(0, y + metrics.ascent()), qs(name));
-        painter.drawText(QPointF(column + page.columnGapPt * pt, y + metrics.ascent()), qs(text));
-        y += metrics.height() + page.rowGapPt * pt;
+    for (const rt::PaperText& t : plan.texts) {
+        font.setPointSizeF(t.pt);
+        painter.setFont(font);
+        painter.drawText(QPointF(t.box.x, t.baseline) * pt, qs(t.text));
     }
+    const rt::PaperBox& f = plan.figure;
+    QSvgRenderer(figureSvg(form))
+        .render(&painter, QRectF(f.x * pt, f.y * pt, f.width * pt, f.height * pt));
 }
 
 void saveWithDialog(Window& form) {

@@ -51,8 +51,9 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-// The letters of a UTF-8 text.
-std::u32string letters(std::string_view text) {
+} // namespace
+
+std::u32string lettersOf(std::string_view text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -66,6 +67,8 @@ std::u32string letters(std::string_view text) {
     return out;
 }
 
+namespace {
+
 const Glyph* glyphOf(char32_t letter) {
     for (const Glyph& g : kGlyphs)
         if (g.letter == letter) return &g;
@@ -75,7 +78,7 @@ const Glyph* glyphOf(char32_t letter) {
 // The width of a printed text, in twips.
 double widthOf(std::string_view text) {
     double w = 0;
-    for (const char32_t letter : letters(text))
+    for (const char32_t letter : lettersOf(text))
         if (const Glyph* g = glyphOf(letter)) w += g->advance * kFontTwips / kUnitsPerEm;
     return w;
 }
@@ -321,7 +324,7 @@ Ink inkOf(const std::vector<Drawn>& drawing, int dpi) {
         std::vector<Contour> contours;
         double x = d.x1;
         const double baseline = d.y1 + kAscender * s;
-        for (const char32_t letter : letters(d.text)) {
+        for (const char32_t letter : lettersOf(d.text)) {
             const Glyph* g = glyphOf(letter);
             if (!g) continue;
             outlineOf(
@@ -373,7 +376,7 @@ std::string svgOf(const std::vector<Drawn>& drawing, Colouring colouring, std::u
         if (d.kind != Drawn::Text) continue;
         double x = d.x1;
         const double baseline = d.y1 + kAscender * s;
-        for (const char32_t letter : letters(d.text)) {
+        for (const char32_t letter : lettersOf(d.text)) {
             const Glyph* g = glyphOf(letter);
             if (!g) continue;
             svg += "<path transform=\"translate(" + number(x) + " " + number(baseline) +

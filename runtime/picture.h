@@ -99,17 +99,7 @@ struct Ink {
 };
 Ink inkOf(const std::vector<Drawn>& drawing, int dpi);
 
-// The printed page, one A4 sheet: the caption, the figure at its size for paper, the
-// window's link (with its QR code where it is a web address), then the values in two
-// columns (spoken name, text). Sizes and spaces in points, the margin in mm.
-struct PrintedPage {
-    int marginMm = 20;
-    int captionPt = 16, afterCaptionPt = 12;
-    int afterFigurePt = 16;
-    int linkPt = 10, afterLinkPt = 16; // the window's link under the figure
-    int qrMm = 30;                     // its QR code, where the link is a web address
-    int valuesPt = 12, columnGapPt = 16, rowGapPt = 6;
-};
-inline constexpr PrintedPage kPrintedPage{};
+// The letters of a UTF-8 text.
+std::u32string lettersOf(std::string_view text);
 
 } // namespace rt

@@ -11,6 +11,7 @@
 #include "json.h"
 #include "link.h"
 #include "pageops.h"
+#include "paper.h"
 #include "picture.h"
 #include "raster.h"
 #include "session.h"
@@ -222,6 +223,37 @@ EMSCRIPTEN_KEEPALIVE const char* schimatios_window(const char* form, const char*
                            static_cast<std::uint32_t>(back), static_cast<std::uint32_t>(fore),
                            s.description(d.name)));
                    });
+}
+
+// The printed page of a window whose link paper shows as `link` (with a QR code where `qr`):
+// {"texts": [[text, pt, x, top, height], ...] (a line of the program's font high, its
+// baseline where the font puts it), "figure": [x, y, w, h], "qr": [x, y, w, h] or null,
+// "size": [w, h]}, in points from the corner inside the margin.
+EMSCRIPTEN_KEEPALIVE const char* schimatios_page(const char* form, const char* link, int qr) {
+    return respond(
+        [] {},
+        [&](web::Json& j) {
+            const rt::FormDesign& d = formNamed(text(form));
+            app::Session& s = started();
+            const rt::PagePlan plan = rt::planPage(d.caption, rt::pictureArea(s.drawing(d.name)),
+                                                   text(link), qr != 0, s.values(d.name));
+            const auto box = [&j](const rt::PaperBox& b) {
+                j.beginArray().real(b.x).real(b.y).real(b.width).real(b.height).endArray();
+            };
+            j.key("texts").beginArray();
+            for (const rt::PaperText& t : plan.texts) {
+                j.beginArray().string(t.text).real(t.pt).real(t.box.x).real(t.box.y);
+                j.real(t.box.height).endArray();
+            }
+            j.endArray().key("figure");
+            box(plan.figure);
+            j.key("qr");
+            if (plan.qr)
+                box(*plan.qr);
+            else
+                j.raw("null");
+            j.key("size").beginArray().real(plan.area.width).real(plan.area.height).endArray();
+        });
 }
 
 // A bar's value as a screen reader says it, in the units its box shows: {"ops", "said"}.

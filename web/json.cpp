@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "interaction.h"
+#include "paper.h"
 #include "spoken.h"
 #include "texts.h"
 
@@ -92,15 +93,8 @@ void writeProgram(Json& j) {
     j.key("print").string(rt::kPrintFigure).key("svg").string(rt::kSaveSvg);
     j.key("png").string(rt::kSavePng).key("dpi").number(rt::kPaperDpi);
     j.endObject();
-    // The printed page's measures, for the page's print style (taken at build time).
-    const rt::PrintedPage& page = rt::kPrintedPage;
-    j.key("printedPage").beginObject();
-    j.key("marginMm").number(page.marginMm).key("captionPt").number(page.captionPt);
-    j.key("afterCaptionPt").number(page.afterCaptionPt);
-    j.key("afterFigurePt").number(page.afterFigurePt).key("valuesPt").number(page.valuesPt);
-    j.key("linkPt").number(page.linkPt).key("afterLinkPt").number(page.afterLinkPt);
-    j.key("qrMm").number(page.qrMm);
-    j.key("columnGapPt").number(page.columnGapPt).key("rowGapPt").number(page.rowGapPt);
+    // The printed page's margin, for the page's print style (taken at build time).
+    j.key("printedPage").beginObject().key("marginMm").number(rt::kPrintedPage.marginMm);
     j.endObject();
     j.key("focusRing").string(hexColour(rt::kFocusRingColour));
     // The boxes' look, the timings of controls the page draws itself, its desk's measures.

@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "link.h"
+#include "paper.h"
 #include "program.h"
 #include "text.h"
 #include "window.h"
@@ -158,31 +159,40 @@ void printFigure(Window& form, HDC dc) {
     doc.lpszDocName = caption.c_str();
     if (StartDocW(dc, &doc) <= 0) return;
     StartPage(dc);
-    const rt::PrintedPage& page = rt::kPrintedPage;
-    const auto points = [dpi](int pt) { return MulDiv(pt, dpi, 72); };
-    // The margin from the paper's edge, whatever the printer cannot reach.
-    const int margin = MulDiv(page.marginMm * 10, dpi, 254) - GetDeviceCaps(dc, PHYSICALOFFSETX);
-    int y = MulDiv(page.marginMm * 10, dpi, 254) - GetDeviceCaps(dc, PHYSICALOFFSETY);
-    // A line's text written at (x, y), or only measured; its width and height.
-    const auto text = [&](const std::wstring& s, int x, int pt, bool write = true) {
-        const HFONT f = CreateFontW(-points(pt), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
-                                    CLEARTYPE_QUALITY, 0, L"DejaVu Sans Condensed");
+    const rt::PagePlan plan =
+        rt::planPage(form.design().caption, rt::pictureArea(form.drawing()),
+                     app::readableSchemeLink(form.link()), false, valuesOf(form));
+    // Points on the sheet inside the margin to the printer's pixels, from the corner it
+    // can reach.
+    const double pt = dpi / 72.0, margin = rt::kPrintedPage.marginMm * rt::kPointsPerMm;
+    const auto x = [&](double at) {
+        return static_cast<int>(std::lround((margin + at) * pt)) -
+               GetDeviceCaps(dc, PHYSICALOFFSETX);
+    };
+    const auto y = [&](double at) {
+        return static_cast<int>(std::lround((margin + at) * pt)) -
+               GetDeviceCaps(dc, PHYSICALOFFSETY);
+    };
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    const std::wstring face = wide(rt::kFontName);
+    for (const rt::PaperText& t : plan.texts) {
+        const HFONT f =
+            CreateFontW(-static_cast<int>(std::lround(t.pt * pt)), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                        DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, face.c_str());
         const HGDIOBJ old = SelectObject(dc, f);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0, 0, 0));
-        if (write) TextOutW(dc, x, y, s.c_str(), static_cast<int>(s.size()));
-        TEXTMETRICW tm{};
-        GetTextMetricsW(dc, &tm);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &size);
+        const std::wstring s = wide(t.text);
+        TextOutW(dc, x(t.box.x), y(t.baseline), s.c_str(), static_cast<int>(s.size()));
         SelectObject(dc, old);
         DeleteObject(f);
-        return std::pair<int, int>(size.cx, tm.tmHeight);
-    };
-    y += text(caption, margin, page.captionPt).second + points(page.afterCaptionPt);
-    // The figure at its size: the core's picture as ink at the printer's resolution, put
-    // on the page as grey levels (white where there is no ink).
-    const rt::Ink ink = rt::inkOf(form.drawing(), dpi);
+    }
+    // The figure: the core's picture as ink at the resolution that gives it the plan's
+    // size, put on the page as grey levels (white where there is no ink).
+    const rt::TwipRect area = rt::pictureArea(form.drawing());
+    const int inkDpi =
+        std::max(1, static_cast<int>(std::lround(dpi * plan.figure.width * 20 / area.w)));
+    const rt::Ink ink = rt::inkOf(form.drawing(), inkDpi);
     const int stride = (ink.width + 3) & ~3;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(stride) * ink.height);
     for (int r = 0; r < ink.height; ++r)
@@ -196,24 +206,9 @@ void printFigure(Window& form, HDC dc) {
     info.header = {sizeof info.header, ink.width, -ink.height, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
     for (int g = 0; g < 256; ++g)
         info.greys[g] = {static_cast<BYTE>(g), static_cast<BYTE>(g), static_cast<BYTE>(g), 0};
-    StretchDIBits(dc, margin, y, ink.width, ink.height, 0, 0, ink.width, ink.height, rows.data(),
-                  reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY);
-    const rt::TwipRect area = rt::pictureArea(form.drawing());
-    const double k = dpi / 1440.0;
-    y += static_cast<int>(std::lround(area.h * k)) + points(page.afterFigurePt);
-    // The window's link, to open the same figure again.
-    y += text(wide(app::readableSchemeLink(form.link())), margin, page.linkPt).second +
-         points(page.afterLinkPt);
-    // The values in two columns.
-    int column = 0;
-    const auto values = valuesOf(form);
-    for (const auto& [name, value] : values)
-        column = std::max(column, text(wide(name), margin, page.valuesPt, false).first);
-    for (const auto& [name, value] : values) {
-        text(wide(name), margin, page.valuesPt);
-        y += text(wide(value), margin + column + points(page.columnGapPt), page.valuesPt).second +
-             points(page.rowGapPt);
-    }
+    StretchDIBits(dc, x(plan.figure.x), y(plan.figure.y), ink.width, ink.height, 0, 0, ink.width,
+                  ink.height, rows.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                  SRCCOPY);
     EndPage(dc);
     EndDoc(dc);
 }

@@ -1,10 +1,12 @@
 // The figure as a picture to keep: every window's SVG against its drawing (lines, circles
 // and letters where the window draws them, to half a twip), its physical size, its two
-// colourings; the values as a teacher copies them; the saved file's name.
+// colourings; the values as a teacher copies them; the saved file's name; the printed page.
 #include "corekit.h"
 #include "forms.h"
+#include "paper.h"
 #include "picture.h"
 #include "raster.h"
+#include "spoken.h"
 
 #include <clocale>
 #include <cmath>
@@ -290,4 +292,145 @@ TEST(Picture, AsInkALetterFilledFromItsOutline) {
     const double box = 1260 * s * 1493 * s;
     EXPECT_GT(black, 0.2 * box);
     EXPECT_LT(black, 0.45 * box);
+}
+
+// ---- The printed page --------------------------------------------------------------------
+
+namespace {
+
+// A UTF-8 text's letters, each as its bytes.
+std::vector<std::string> lettersIn(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t n = 1;
+        while (at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+            ++n;
+        out.push_back(text.substr(at, n));
+        at += n;
+    }
+    return out;
+}
+
+bool overlap(const rt::PaperBox& a, const rt::PaperBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The page as every edition prints it: on the sheet, top to bottom caption, figure, link
+// and values, nothing over anything else, the link whole and the values in two columns.
+void expectLaidOut(const rt::PagePlan& plan, const std::string& caption, const std::string& link,
+                   bool qr, const std::vector<std::pair<std::string, std::string>>& values) {
+    std::vector<rt::PaperBox> boxes{plan.figure};
+    if (qr) boxes.push_back(plan.qr.value());
+    EXPECT_EQ(plan.qr.has_value(), qr);
+    for (const rt::PaperText& t : plan.texts) {
+        boxes.push_back(t.box);
+        EXPECT_GT(t.baseline, t.box.y);
+        EXPECT_LT(t.baseline, t.box.y + t.box.height);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const rt::PaperBox& b = boxes[i];
+        EXPECT_GE(b.x, 0);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.x + b.width, plan.area.width + 1e-9) << i;
+        EXPECT_LE(b.y + b.height, plan.area.height + 1e-9) << i;
+        for (std::size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(overlap(b, boxes[k])) << i << " over " << k;
+    }
+    ASSERT_GE(plan.texts.size(), 2 + 2 * values.size());
+    EXPECT_EQ(plan.texts[0].text, caption);
+    EXPECT_LE(plan.texts[0].box.y + plan.texts[0].box.height, plan.figure.y);
+    // The link's lines, under the figure: the link whole, each line as long as fits.
+    const std::size_t lines = plan.texts.size() - 1 - 2 * values.size();
+    std::string whole;
+    for (std::size_t i = 1; i <= lines; ++i) {
+        const rt::PaperText& t = plan.texts[i];
+        EXPECT_GE(t.box.y, plan.figure.y + plan.figure.height);
+        whole += t.text;
+        if (i < lines) {
+            const std::string next = lettersIn(plan.texts[i + 1].text).front();
+            EXPECT_GT(t.box.x + rt::paperWidth(t.text + next, t.pt), plan.area.width) << i;
+        }
+    }
+    EXPECT_EQ(whole, link);
+    // The values below it, each text past the widest name.
+    double widest = 0;
+    for (const auto& [name, text] : values)
+        widest = std::max(widest, rt::paperWidth(name, rt::kPrintedPage.valuesPt));
+    double y = plan.texts[lines].box.y + plan.texts[lines].box.height;
+    for (std::size_t v = 0; v < values.size(); ++v) {
+        const rt::PaperText& name = plan.texts[1 + lines + 2 * v];
+        const rt::PaperText& text = plan.texts[2 + lines + 2 * v];
+        EXPECT_EQ(name.text, values[v].first);
+        EXPECT_EQ(text.text, values[v].second);
+        EXPECT_EQ(name.box.x, 0);
+        EXPECT_NEAR(text.box.x, widest + rt::kPrintedPage.columnGapPt, 1e-9);
+        EXPECT_EQ(name.box.y, text.box.y);
+        EXPECT_GE(name.box.y, y);
+        y = name.box.y + name.box.height;
+    }
+}
+
+} // namespace
+
+TEST(Paper, EveryWindowsPageOnTheSheetInOrderNothingOverAnything) {
+    const std::string scheme = "schimatios:1/τραπέζιο/Α=60/Β=60/α=10/γ=5";
+    const std::string address =
+        "https://schimatios.example.gr/σχολείο/" + std::string(200, 'x') + "#" + scheme;
+    for (const Window& w : kWindows) {
+        const rt::Update u = run(w.form, w.bar, w.values);
+        const rt::FormDesign& d = app::formClass(w.form)->design;
+        const auto values = rt::valuesOf(d, [&](std::string_view box) {
+            const std::string* t = u.textOf(std::string(box));
+            return t ? *t : std::string();
+        });
+        const rt::TwipRect area = rt::pictureArea(rt::drawnBy(u));
+        for (const auto& [link, qr] :
+             {std::pair{scheme, false}, {address, true}, {address, false}}) {
+            SCOPED_TRACE(std::string(w.form) + " " + link.substr(0, 12) + (qr ? " QR" : ""));
+            const rt::PagePlan plan = rt::planPage(d.caption, area, link, qr, values);
+            expectLaidOut(plan, std::string(d.caption), link, qr, values);
+            // These figures all fit at their size: a point is 20 twips.
+            EXPECT_NEAR(plan.figure.width, area.w / 20, 1e-9);
+            EXPECT_NEAR(plan.figure.height, area.h / 20, 1e-9);
+        }
+    }
+}
+
+TEST(Paper, AFigureTheSheetCannotHoldIsBroughtDownToFit) {
+    const std::vector<std::pair<std::string, std::string>> values{{"ΠΛΕΥΡΑ α:", "70"}};
+    const struct {
+        rt::TwipRect area;
+        const char* row;
+    } kCases[] = {
+        {{0, 0, 20000, 2000}, "wide"},
+        {{0, 0, 2000, 20000}, "tall"},
+        {{0, 0, 40000, 40000}, "both"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.row);
+        const rt::PagePlan plan = rt::planPage("ΤΕΤΡΑΓΩΝΟ", c.area, "schimatios:1/x", true, values);
+        expectLaidOut(plan, "ΤΕΤΡΑΓΩΝΟ", "schimatios:1/x", true, values);
+        EXPECT_LT(plan.figure.width, c.area.w / 20);
+        EXPECT_NEAR(plan.figure.width / plan.figure.height, c.area.w / c.area.h, 1e-9);
+    }
+}
+
+// The page is measured with the program's font (DejaVu Sans Condensed: 2048 units to the
+// em, ascender 1901, descender 483, Β 1264 wide), every letter any window shows included.
+TEST(Paper, MeasuredWithTheProgramsFontEveryLetterKnown) {
+    EXPECT_NEAR(rt::paperLine(2048), 1901 + 483, 1e-9);
+    EXPECT_NEAR(rt::paperAscent(2048), 1901, 1e-9);
+    EXPECT_NEAR(rt::paperWidth("Β", 2048), 1264, 1e-9);
+    EXPECT_NEAR(rt::paperWidth("ΒΒ", 10), 2 * rt::paperWidth("Β", 10), 1e-9);
+    // A letter the font lacks is measured as half an em: none of these is.
+    std::set<std::string> texts{"schimatios:1/τραπέζιο/Α=60/Β=60/α=10/γ=5", "0123456789,.-−°²"};
+    for (const rt::FormClass* f : app::formClasses()) {
+        texts.insert(std::string(f->design.caption));
+        for (const rt::ControlDesign& c : f->design.controls)
+            texts.insert(rt::spokenName(c));
+    }
+    for (const std::string& text : texts)
+        for (const std::string& letter : lettersIn(text))
+            EXPECT_NE(rt::paperWidth(letter, 2048), 1024) << letter << " in " << text;
 }

@@ -2,7 +2,9 @@
 // PNG at 300 dpi) and the values on the clipboard, and leaves a box's selected text to the
 // box; the context menu on the drawing, from the mouse and from the Menu key; a saved SVG
 // and PNG; one A4 page printed to PDF through the print path.
+#include "paper.h"
 #include "testkit.h"
+#include "window.h"
 #include "worksheet.h"
 
 #include <QClipboard>
@@ -195,12 +197,34 @@ class TestWorksheet : public QObject {
         QVERIFY2(std::abs(tallest - (figurePt - 24)) <= 3,
                  qPrintable(
                      QStringLiteral("%1 rows inked, the figure %2 pt").arg(tallest).arg(figurePt)));
+        std::vector<std::pair<std::string, std::string>> values;
         for (const QString& line : kValues.trimmed().split('\n')) {
             const QStringList parts = line.split('\t');
             QVERIFY2(
                 text.contains(QRegularExpression(QRegularExpression::escape(parts[0]) + "\\s+" +
                                                  QRegularExpression::escape(parts[1]))),
                 qPrintable(line));
+            values.emplace_back(parts[0].toStdString(), parts[1].toStdString());
+        }
+        // Each text where the program's plan of the page puts it: the first word of each at
+        // its left edge and top, a point or two off for the PDF's own rounding.
+        const rt::PagePlan plan =
+            rt::planPage(w.design().caption, rt::pictureArea(w.window()->items()),
+                         "schimatios:1/τραπέζιο/Α=60/Β=60/α=10/γ=5", false, values);
+        const QString boxes = run("pdftotext", {"-bbox", pdf, "-"});
+        const qreal margin = rt::kPrintedPage.marginMm * rt::kPointsPerMm;
+        for (const rt::PaperText& t : plan.texts) {
+            const QString first = QString::fromStdString(t.text).section(' ', 0, 0);
+            bool found = false;
+            const QRegularExpression word(
+                R"x(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">)x" +
+                QRegularExpression::escape(first.toHtmlEscaped()) + "</word>");
+            for (auto it = word.globalMatch(boxes); it.hasNext() && !found;) {
+                const auto m = it.next();
+                found = std::abs(m.captured(1).toDouble() - (margin + t.box.x)) <= 1.5 &&
+                        std::abs(m.captured(2).toDouble() - (margin + t.box.y)) <= 2;
+            }
+            QVERIFY2(found, qPrintable(first + " not where the plan puts it"));
         }
     }
 };

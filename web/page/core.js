@@ -39,6 +39,8 @@ export async function loadCore() {
     // What a window shows: {worked, link: {link, encoded, scheme, readableScheme}, values,
     // file, picture}.
     window: entry("window", S, S, N, N, N),
+    // The printed page's plan: {texts: [[text, pt, x, top, height], ...], figure, qr, size}.
+    page: entry("page", S, S, N),
     spoken: entry("spoken", S, S, N, S),
     // [pen, letters, margin] in device pixels at a scale, the focus ring in CSS pixels.
     sizes: entry("sizes", N, N),

@@ -65,30 +65,17 @@ export function notify(text) {
   box.hidden = false;
 }
 
-// The link on the printed page, and its QR code where it is a web address.
-export function linkOnPaper(form) {
-  const shared = sharedLink(form);
-  const part = document.createElement("div");
-  part.className = "link";
-  const words = document.createElement("p");
-  words.textContent = shared.readable;
-  part.append(words);
-  if (shared.address) {
-    // The QR code generator (taken from npm at build time) is read the first time it is
-    // wanted, not as the page opens.
-    if (typeof qrcode === "undefined") {
-      const generator = document.createElement("script");
-      generator.textContent = document.getElementById("qrcode-generator").textContent;
-      document.head.append(generator);
-    }
-    const qr = qrcode(0, "M");
-    qr.addData(shared.address);
-    qr.make();
-    const img = document.createElement("img");
-    img.className = "qr";
-    img.alt = shared.readable;
-    img.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(qr.createSvgTag({ cellSize: 4, margin: 4, scalable: true }));
-    part.prepend(img);
+// The QR code of a web address, for paper.
+export function qrCodeOf(address) {
+  // The QR code generator (taken from npm at build time) is read the first time it is
+  // wanted, not as the page opens.
+  if (typeof qrcode === "undefined") {
+    const generator = document.createElement("script");
+    generator.textContent = document.getElementById("qrcode-generator").textContent;
+    document.head.append(generator);
   }
-  return part;
+  const qr = qrcode(0, "M");
+  qr.addData(address);
+  qr.make();
+  return "data:image/svg+xml;charset=utf-8," + encodeURIComponent(qr.createSvgTag({ cellSize: 4, margin: 4, scalable: true }));
 }

@@ -3,7 +3,7 @@
 // the values as text), saved as SVG or PNG, printed on one page with the caption, the
 // figure at its size and the values; the figure's menu on the drawing (a right click, a
 // long press, the Menu key). The picture and the words are the core's.
-import { linkOnPaper } from "./link.js";
+import { qrCodeOf, sharedLink } from "./link.js";
 
 // What the core says of a window: its drawing as SVG (for paper, or as on screen), its
 // values, a saved picture's name.
@@ -58,27 +58,38 @@ async function download(form, format) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-// What the printed page shows (the print style sheet shows it alone): the caption, the
-// figure for paper at its size, the values as a table.
+// What the printed page shows (the print style sheet shows it alone), each part where the
+// core's plan of the page puts it: the caption, the figure for paper at its size, the link
+// (beside its QR code where it is a web address), the values in two columns.
 export function prepareSheet(form) {
   const sheet = document.getElementById("sheet");
   sheet.replaceChildren();
   if (!form || !form.loaded || !form.design.description) return;
-  const heading = document.createElement("h1");
-  heading.textContent = form.design.caption;
-  const img = document.createElement("img");
-  const svg = pictureOf(form, true);
-  img.src = svgUrl(svg);
-  img.alt = form.surface.canvas.getAttribute("aria-label") || "";
-  for (const attribute of ["width", "height"])
-    img.style[attribute] = new RegExp(attribute + '="([0-9.]+pt)"').exec(svg)[1];
-  const table = document.createElement("table");
-  for (const [name, text] of valuesOf(form)) {
-    const row = table.insertRow();
-    row.insertCell().textContent = name;
-    row.insertCell().textContent = text;
+  const shared = sharedLink(form);
+  const plan = form.shell.core.page(form.name, shared.readable, shared.address ? 1 : 0);
+  const place = (el, [x, y, w, h]) => {
+    Object.assign(el.style, { left: x + "pt", top: y + "pt", width: w + "pt", height: h + "pt" });
+    sheet.append(el);
+  };
+  const figure = document.createElement("img");
+  figure.src = svgUrl(pictureOf(form, true));
+  figure.alt = form.surface.canvas.getAttribute("aria-label") || "";
+  place(figure, plan.figure);
+  if (plan.qr) {
+    const qr = document.createElement("img");
+    qr.src = qrCodeOf(shared.address);
+    qr.alt = shared.readable;
+    place(qr, plan.qr);
   }
-  sheet.append(heading, img, linkOnPaper(form), table);
+  // A line of text in a box a line of the font high, which puts its baseline where the
+  // plan says.
+  plan.texts.forEach(([text, pt, x, top, height], i) => {
+    const line = document.createElement(i === 0 ? "h1" : "p");
+    line.textContent = text;
+    Object.assign(line.style, { left: x + "pt", top: top + "pt", fontSize: pt + "pt", lineHeight: height + "pt" });
+    sheet.append(line);
+  });
+  Object.assign(sheet.style, { width: plan.size[0] + "pt", height: plan.size[1] + "pt" });
 }
 
 export function printFigure(form) {

@@ -15,7 +15,7 @@ const S = "string", N = "number";
 const entries = {
   start: [S, S], open_link: [S], moved: [S, S, N, N], thumb: [S, S, N], wheel: [S, S, N],
   clicked: [S, S], key: [S, S, S, N], menu: [S], command: [S, S], closed: [S], timer: [S],
-  window: [S, S, N, N, N], spoken: [S, S, N, S], sizes: [N, N],
+  window: [S, S, N, N, N], page: [S, S, N], spoken: [S, S, N, S], sizes: [N, N],
 };
 const call = (name, ...args) => JSON.parse(core.ccall("schimatios_" + name, "string", entries[name], args));
 
@@ -23,7 +23,7 @@ const GARBAGE_STRINGS = ["", "Formt\n", "Form1=3", "x".repeat(100000), "\u0000",
 const GARBAGE_NUMBERS = [NaN, Infinity, -Infinity, 2 ** 40, -(2 ** 40), 1e308, 0.5];
 
 test("before the session starts, every call that needs it says so", () => {
-  for (const name of ["open_link", "moved", "thumb", "wheel", "clicked", "key", "menu", "command", "closed", "timer", "window"]) {
+  for (const name of ["open_link", "moved", "thumb", "wheel", "clicked", "key", "menu", "command", "closed", "timer", "window", "page"]) {
     const args = entries[name].map((t, i) => (t === S ? (i === 0 ? "Formt" : "hsbpleyra") : 1));
     const answer = call(name, ...args);
     assert.ok(answer.error, `${name}: ${JSON.stringify(answer)}`);
@@ -37,7 +37,8 @@ test("every entry point refuses what it cannot take, with a reason, and changes 
     rows.push(["moved", s, "hsbpleyra", 3, 0], ["moved", "Form1", s, 3, 1], ["thumb", s, s, 1],
               ["wheel", "Form1", s, 1], ["clicked", s, "Command2"], ["clicked", "Form1", s],
               ["key", s, "", "Tab", 0], ["menu", s], ["command", "Formt", s], ["closed", s],
-              ["timer", s], ["window", s, "svg", 0, 0, 0], ["spoken", "Formline", s, 3, "."]);
+              ["timer", s], ["window", s, "svg", 0, 0, 0], ["page", s, "schimatios:1/x", 1],
+              ["spoken", "Formline", s, 3, "."]);
   }
   // (a number the page passes that is no whole number reaches the core as 0: no side's)
   for (const n of GARBAGE_NUMBERS) rows.push(["moved", "Formt", "hsbpleyra", n, 0]);

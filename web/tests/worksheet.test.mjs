@@ -172,5 +172,29 @@ test("the printed page: the caption, the figure for paper, the values", { skip: 
   }, fs.readFileSync(png).toString("base64"));
   assert.ok(pixels.dark > 500, `${pixels.dark} dark pixels`);
   assert.equal(pixels.blue, 0);
+  // Each text where the page placed it from the core's plan (the first word of each at its
+  // left edge and top, a point or two off for the PDF's own rounding), and that plan the
+  // desktop's: the caption in the corner, the names at the left, every value's text at one
+  // place past the widest name.
+  const placed = await page.evaluate(() => [...document.querySelectorAll("#sheet > h1, #sheet > p")]
+    .map((p) => [p.textContent, parseFloat(p.style.left), parseFloat(p.style.top)]));
+  const words = [...execFileSync("pdftotext", ["-bbox", pdf, "-"]).toString()
+    .matchAll(/<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)<\/word>/g)]
+    .map((m) => ({ word: m[4], x: Number(m[1]), y: Number(m[2]), right: Number(m[3]) }));
+  const margin = 20 * 72 / 25.4;
+  const at = ([text, x, y]) => words.find((w) => w.word === text.split(" ")[0] &&
+    Math.abs(w.x - margin - x) <= 1.5 && Math.abs(w.y - margin - y) <= 2);
+  for (const p of placed) assert.ok(at(p), `${p[0]} at ${p[1]}, ${p[2]} pt`);
+  assert.deepEqual(placed[0].slice(1), [0, 0]);
+  const rows = VALUES.trim().split("\n").map((l) => l.split("\t"));
+  const names = placed.filter(([t]) => rows.some(([n]) => n === t));
+  const texts = placed.filter(([t]) => rows.some(([, v]) => v === t));
+  assert.equal(names.length, rows.length);
+  assert.ok(names.every(([, x]) => x === 0));
+  assert.equal(new Set(texts.map(([, x]) => x)).size, 1);
+  const column = margin + texts[0][1];
+  const widest = Math.max(...names.flatMap((p) => words.filter((w) => Math.abs(w.y - at(p).y) < 1 && w.x < column - 1)
+    .map((w) => w.right)));
+  assert.ok(column > widest + 10, `values at ${column} pt, past the names' ${widest}`);
   await page.close();
 });

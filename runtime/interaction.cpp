@@ -272,6 +272,22 @@ Fit fitDesign(const FormDesign& form, int clientWidth, int clientHeight, double 
     return {scale, (clientWidth - shown.width) / 2, (clientHeight - shown.height) / 2};
 }
 
+PageDesk deskFit(int width, int height, double viewWidth, double viewHeight, double zoom,
+                 bool finger) {
+    const double tall = height + kPageTitleBar;
+    const double fit =
+        std::min((viewWidth - 2 * kPageMargin) / width, (viewHeight - 2 * kPageMargin) / tall);
+    const double s = std::max(finger ? kPageMinScaleTouch : kPageMinScale, fit) * zoom;
+    return {s, std::max(kPageMargin + width * s / 2, viewWidth / 2),
+            std::max(kPageMargin + tall * s / 2, viewHeight / 2)};
+}
+
+std::pair<double, double> PageDesk::place(int width, int height, double offsetX,
+                                          double offsetY) const {
+    return {std::max(0.0, centreX + (offsetX - width / 2.0) * scale),
+            std::max(0.0, centreY + (offsetY - (height + kPageTitleBar) / 2.0) * scale)};
+}
+
 ScreenRect resizedOnScreen(const ScreenRect& frame, int width, int height,
                            const ScreenRect& screen) {
     ScreenRect r{frame.x + (frame.width - width) / 2, frame.y + (frame.height - height) / 2, width,

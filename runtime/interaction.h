@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -220,6 +221,21 @@ inline constexpr int kBeepHz = 880, kBeepMs = 80;
 inline constexpr int kPageTitleBar = 22, kPageMargin = 8;
 inline constexpr double kPageMinScale = 0.25, kPageMinScaleTouch = 1;
 inline constexpr int kPageTouchTarget = 24;
+
+// The page's desk in a `viewWidth` × `viewHeight` viewport (CSS pixels): the window being
+// worked (`width` × `height` design pixels, its title bar above) fitted with kPageMargin
+// round it, never below the least scale (a finger's where `finger`), times the page's zoom;
+// the windows placed about the middle of the viewport, or of the worked window where that
+// is larger than the viewport.
+struct PageDesk {
+    double scale = 1, centreX = 0, centreY = 0;
+    // The top-left corner of a window `width` × `height` design pixels, `offsetX`, `offsetY`
+    // design pixels from the worked window's place (where it was dragged to), never off the
+    // desk's top or left.
+    std::pair<double, double> place(int width, int height, double offsetX, double offsetY) const;
+};
+PageDesk deskFit(int width, int height, double viewWidth, double viewHeight, double zoom,
+                 bool finger);
 
 // The ring round the focused bar, box or button: amber, 2 logical pixels at zoom 1 and as
 // much wider as the window is zoomed.

@@ -17,6 +17,7 @@
 #include "session.h"
 #include "spoken.h"
 
+#include <cmath>
 #include <emscripten/emscripten.h>
 #include <functional>
 #include <memory>
@@ -284,6 +285,36 @@ EMSCRIPTEN_KEEPALIVE const int* schimatios_raster(int circle, double x1, double 
     for (const rt::PixelRect& r : out)
         rects.insert(rects.end(), {r.x, r.y, r.w, r.h});
     return rects.data();
+}
+
+// The desk in a viewport, the window being worked `width` × `height` design pixels:
+// {"scale", "centre": [x, y]}; and a window's place on it, `offsetX`, `offsetY` design
+// pixels from the worked window's: {"at": [left, top]}. CSS pixels.
+EMSCRIPTEN_KEEPALIVE const char* schimatios_desk(int width, int height, double viewWidth,
+                                                 double viewHeight, double zoom, int finger) {
+    return respond([] {},
+                   [&](web::Json& j) {
+                       if (width <= 0 || height <= 0 || !(viewWidth >= 0 && viewWidth < 1e9) ||
+                           !(viewHeight >= 0 && viewHeight < 1e9) || !(zoom > 0 && zoom < 1e3))
+                           throw Refused("no desk for that window and viewport");
+                       const rt::PageDesk d =
+                           rt::deskFit(width, height, viewWidth, viewHeight, zoom, finger != 0);
+                       j.key("scale").real(d.scale).key("centre").beginArray().real(d.centreX);
+                       j.real(d.centreY).endArray();
+                   });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* schimatios_place(double scale, double centreX, double centreY,
+                                                  int width, int height, double offsetX,
+                                                  double offsetY) {
+    return respond([] {},
+                   [&](web::Json& j) {
+                       for (const double x : {scale, centreX, centreY, offsetX, offsetY})
+                           if (!std::isfinite(x)) throw Refused("no place on that desk");
+                       const auto [left, top] = rt::PageDesk{scale, centreX, centreY}.place(
+                           width, height, offsetX, offsetY);
+                       j.key("at").beginArray().real(left).real(top).endArray();
+                   });
 }
 
 // The sizes a scale gives, in device pixels at the page's scale times the device pixel

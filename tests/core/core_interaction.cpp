@@ -256,6 +256,45 @@ TEST(Zoom, FitAndCentre) {
               (rt::ScreenRect{350, 275, 100, 50}));
 }
 
+// The page's desk, for every window being worked in a phone's, a laptop's, a projector's and
+// a postage stamp's viewport, by mouse and by finger, zoomed and not: at zoom 1 the window
+// (its title bar included) fits with the margin round it and touches it on one side, unless
+// that would take it below the least scale; whatever the zoom it is centred where it fits and
+// starts at the margin where it does not (so that scrolling reaches all of it); a window
+// dragged off the top-left stops at the edge.
+TEST(Zoom, ThePagesDesk) {
+    const double views[][2] = {{390, 844}, {1366, 768}, {1920, 1080}, {60, 40}};
+    for (const rt::FormClass* f : app::formClasses())
+        for (const auto& v : views)
+            for (const bool finger : {false, true}) {
+                const int w = rt::pixels(f->design.width), h = rt::pixels(f->design.height);
+                SCOPED_TRACE(std::string(f->name()) + " " + std::to_string(int(v[0])) +
+                             (finger ? " finger" : ""));
+                const rt::PageDesk one = rt::deskFit(w, h, v[0], v[1], 1, finger);
+                const double least = finger ? rt::kPageMinScaleTouch : rt::kPageMinScale;
+                const double tall = h + rt::kPageTitleBar, m = rt::kPageMargin;
+                EXPECT_GE(one.scale, least);
+                if (one.scale > least) {
+                    EXPECT_LE(w * one.scale, v[0] - 2 * m + 1e-9);
+                    EXPECT_LE(tall * one.scale, v[1] - 2 * m + 1e-9);
+                    EXPECT_TRUE(std::abs(w * one.scale - (v[0] - 2 * m)) < 1e-9 ||
+                                std::abs(tall * one.scale - (v[1] - 2 * m)) < 1e-9);
+                }
+                for (const double zoom : {0.5, 1.0, 2.0}) {
+                    const rt::PageDesk d = rt::deskFit(w, h, v[0], v[1], zoom, finger);
+                    EXPECT_NEAR(d.scale, zoom * one.scale, 1e-9);
+                    const auto [left, top] = d.place(w, h, 0, 0);
+                    const double width = w * d.scale, height = tall * d.scale;
+                    EXPECT_NEAR(left, width + 2 * m <= v[0] ? (v[0] - width) / 2 : m, 1e-9);
+                    EXPECT_NEAR(top, height + 2 * m <= v[1] ? (v[1] - height) / 2 : m, 1e-9);
+                    EXPECT_EQ(d.place(w, h, -1e6, -1e6), (std::pair{0.0, 0.0}));
+                    const auto [l2, t2] = d.place(w, h, 10, 20); // dragged by design pixels
+                    EXPECT_NEAR(l2 - left, 10 * d.scale, 1e-9);
+                    EXPECT_NEAR(t2 - top, 20 * d.scale, 1e-9);
+                }
+            }
+}
+
 TEST(Looks, FontAndFocusRingFollowTheScale) {
     const std::pair<double, int> fonts[] = {{1, 10}, {1.25, 12}, {1.5, 15}, {2, 20}, {0.7, 7}};
     for (const auto& [scale, px] : fonts)

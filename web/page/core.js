@@ -42,6 +42,9 @@ export async function loadCore() {
     // The printed page's plan: {texts: [[text, pt, x, top, height], ...], figure, qr, size}.
     page: entry("page", S, S, N),
     spoken: entry("spoken", S, S, N, S),
+    // The desk: {scale, centre} for the worked window in a viewport; {at} a window's place.
+    desk: entry("desk", N, N, N, N, N, N),
+    place: entry("place", N, N, N, N, N, N, N),
     // [pen, letters, margin] in device pixels at a scale, the focus ring in CSS pixels.
     sizes: entry("sizes", N, N),
     // The rectangles [x, y, w, h, ...] a line or a circle sets, as a view of the core's

@@ -11,10 +11,8 @@ import { tell } from "./access.js";
 import { joinLesson } from "./scorm.js";
 import { joinHost } from "./embed.js";
 
-// Each window's title bar (design pixels, scaled with it), the margin round the window
-// being worked, the least scale: the core's.
-const { titleBar: TITLE_HEIGHT, margin: MARGIN, minScale: MIN_SCALE, minScaleTouch: MIN_SCALE_TOUCH,
-        touchTarget: TOUCH_TARGET } = STARTUP.desk;
+// How wide a target a finger is given: the core's.
+const { touchTarget: TOUCH_TARGET } = STARTUP.desk;
 const finger = matchMedia("(pointer: coarse)"); // a touch screen's finger, not a mouse
 finger.addEventListener("change", () => layout());
 
@@ -112,30 +110,24 @@ function mainWindow() {
   return best;
 }
 
+// (Until the core is there the first window is as the HTML lays it out, from the same rule.)
 function layout() {
   const main = mainWindow();
-  if (!main) return;
-  const [mw, dh] = main.design.px, mh = dh + TITLE_HEIGHT;
+  if (!main || !shell.core) return;
   // (the viewport's size, which asks the browser for no layout)
-  const fit = Math.min((innerWidth - 2 * MARGIN) / mw, (innerHeight - 2 * MARGIN) / mh);
-  shell.scale = Math.max(finger.matches ? MIN_SCALE_TOUCH : MIN_SCALE, fit) * shell.zoom;
-  const s = shell.scale;
+  const fit = shell.core.desk(...main.design.px, innerWidth, innerHeight, shell.zoom, finger.matches ? 1 : 0);
+  const s = (shell.scale = fit.scale);
   document.documentElement.style.setProperty("--u", s + "px");
-  if (shell.core) document.documentElement.style.setProperty("--ring", shell.core.sizes(1, s).sizes[3] + "px");
-  desk.dataset.scale = String(s);
-  const centre = {
-    x: Math.max(MARGIN + (mw * s) / 2, innerWidth / 2),
-    y: Math.max(MARGIN + (mh * s) / 2, innerHeight / 2),
-  };
+  document.documentElement.style.setProperty("--ring", shell.core.sizes(1, s).sizes[3] + "px");
+  shell.desk.dataset.scale = String(s);
   for (const f of loadedForms()) {
     const [w, h] = f.design.px;
     f.client.style.width = w * s + "px";
     f.client.style.height = h * s + "px";
     f.el.style.width = w * s + "px";
-    const left = centre.x + f.offset.x * s - (w * s) / 2;
-    const top = centre.y + f.offset.y * s - ((h + TITLE_HEIGHT) * s) / 2;
-    f.el.style.left = Math.max(0, left) + "px";
-    f.el.style.top = Math.max(0, top) + "px";
+    const [left, top] = shell.core.place(s, ...fit.centre, w, h, f.offset.x, f.offset.y).at;
+    f.el.style.left = left + "px";
+    f.el.style.top = top + "px";
     for (const c of f.controls.values()) {
       const st = c.el.style, d = c.el.dataset;
       st.left = d.left * s + "px";

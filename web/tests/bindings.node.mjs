@@ -16,6 +16,7 @@ const entries = {
   start: [S, S], open_link: [S], moved: [S, S, N, N], thumb: [S, S, N], wheel: [S, S, N],
   clicked: [S, S], key: [S, S, S, N], menu: [S], command: [S, S], closed: [S], timer: [S],
   window: [S, S, N, N, N], page: [S, S, N], spoken: [S, S, N, S], sizes: [N, N],
+  desk: [N, N, N, N, N, N], place: [N, N, N, N, N, N, N],
 };
 const call = (name, ...args) => JSON.parse(core.ccall("schimatios_" + name, "string", entries[name], args));
 
@@ -42,6 +43,11 @@ test("every entry point refuses what it cannot take, with a reason, and changes 
   }
   // (a number the page passes that is no whole number reaches the core as 0: no side's)
   for (const n of GARBAGE_NUMBERS) rows.push(["moved", "Formt", "hsbpleyra", n, 0]);
+  for (const n of GARBAGE_NUMBERS.filter((n) => !Number.isFinite(n) || Math.abs(n) > 1e9))
+    rows.push(["desk", 392, 281, n, 768, 1, 0], ["desk", 392, 281, 1366, 768, n, 0]);
+  for (const n of GARBAGE_NUMBERS.filter((n) => !Number.isFinite(n)))
+    rows.push(["place", n, 683, 384, 392, 281, 0, 0], ["place", 2, 683, 384, 392, 281, n, 0]);
+  rows.push(["desk", 0, 281, 1366, 768, 1, 0], ["desk", 392, 281, 1366, 768, 0, 0]);
   rows.push(["moved", "Form1", "Command2", 1, 0], // a button is no bar
             ["clicked", "Formt", "hsbpleyra"], // a bar is no button
             ["moved", "Formt", "hsbpleyra", 11, 0], ["moved", "Formt", "hsbpleyra", 0, 0], // beyond it

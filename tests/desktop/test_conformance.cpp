@@ -168,6 +168,19 @@ class Driver {
             QVERIFY(!dialog->isModal());
         }
         if (e.contains("told")) QCOMPARE(int(f.services.told.size()), e.value("told").toInt());
+        for (const QJsonValue v : e.value("onScreen").toArray()) {
+            const QWidget* w = f.form(v.toString().toStdString()).window();
+            const QRect screen = w->screen()->availableGeometry();
+            QVERIFY2(screen.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4×%5 on %6×%7")
+                                    .arg(v.toString())
+                                    .arg(w->frameGeometry().x())
+                                    .arg(w->frameGeometry().y())
+                                    .arg(w->frameGeometry().width())
+                                    .arg(w->frameGeometry().height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
+        }
         if (e.contains("focus")) {
             QWidget* focused = QApplication::focusWidget();
             QVERIFY2(focused, "nothing has the focus");

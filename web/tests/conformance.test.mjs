@@ -66,6 +66,12 @@ async function expectations(page, e, label) {
   }
   if (e.focus)
     assert.equal(await page.evaluate(() => document.activeElement.dataset.control), e.focus, `${label}: focus`);
+  // The page's zoom may make a window larger than the viewport, scrolled: its top-left
+  // corner (scrolled to the start) within the viewport.
+  for (const form of e.onScreen ?? []) {
+    const at = await win(page, form).evaluate((el) => ({ x: el.offsetLeft, y: el.offsetTop, w: innerWidth, h: innerHeight }));
+    assert.ok(at.x >= 0 && at.y >= 0 && at.x < at.w && at.y < at.h, `${label}: ${form} at ${JSON.stringify(at)}`);
+  }
   if (e.told !== undefined)
     assert.equal(await page.evaluate(() => [...document.querySelectorAll("#told")].filter((t) => !t.hidden).length),
                  e.told, `${label}: told`);

@@ -481,6 +481,13 @@ async function playScenario(scenario) {
           amber = pixels(win, c.left, c.top, c.left + c.width, c.top + 30).filter((l) => l.includes("#FFC800")).length;
         assert.ok(amber > 0, `${label}: the ring on ${form}.${e.focus}`);
       }
+      // Whole on the screen (Wine's desktop has no taskbar: the screen is the work area).
+      for (const form of e.onScreen ?? []) {
+        const [sw, sh] = run("xdotool", ["getdisplaygeometry"]).trim().split(/\s+/).map(Number);
+        const inside = (w) => w.x >= 0 && w.y >= 0 && w.x + w.w <= sw && w.y + w.h <= sh;
+        const w = await waitWindow(captionOf(form), true, inside).catch((error) => error.message);
+        assert.ok(typeof w === "object", `${label}: ${form} on the ${sw}×${sh} screen: ${w}`);
+      }
       for (const [dialog, worked] of Object.entries(e.above ?? {})) {
         // The window being worked activated: its dialog stays above it.
         const w = await waitWindow(captionOf(worked));

@@ -25,10 +25,12 @@ export function run(command, args, options = {}) {
   return execFileSync(command, args, { env, encoding: "utf8", ...options });
 }
 
-// The X server, Wine's prefix and the designs, for every test of a suite.
+// The X server, Wine's prefix and the designs, for every test of a suite. The screen is a
+// small laptop's 900 rows: the menu zoomed three times fits it, a figure window (a little
+// taller) does not.
 export function setUp() {
   before(async () => {
-    xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+    xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"],
                  { stdio: ["ignore", "ignore", "ignore", "pipe"], detached: true });
     const display = await new Promise((resolve) => xvfb.stdio[3].once("data", (d) => resolve(":" + String(d).trim())));
     if (greek) execFileSync("localedef", ["-i", "el_GR", "-f", "UTF-8", path.join(home, locale)]);

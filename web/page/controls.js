@@ -73,11 +73,12 @@ class TextBox {
   }
 }
 
-// A button showing its design's picture: the stored bitmap where a design pixel is one
-// device pixel, its three-times version brought down to size where it is more.
+// A button showing its design's picture: the stored bitmap, or its three-times version
+// brought down to size, as the core says a scale takes.
 class PictureButton {
   constructor(owner, c, written) {
     this.kind = "button";
+    this.file = c.picture;
     this.picture = PICTURES[c.picture];
     const el = written || document.createElement("button");
     if (written) {
@@ -94,6 +95,7 @@ class PictureButton {
       name.className = "heard";
       name.textContent = accessibleName(c);
       this.img = document.createElement("img");
+      this.img.dataset.picture = c.picture; // (as the HTML names the menu's)
       this.img.alt = "";
       this.img.decoding = "sync";
       el.append(this.img, name);
@@ -103,9 +105,9 @@ class PictureButton {
     this.el = el;
   }
 
-  setScale(scale) {
-    const sharp = scale * (window.devicePixelRatio || 1) > 1 && this.picture.large;
-    const src = sharp ? this.picture.large : this.picture.src;
+  // At a scale, showing the file the core names: the stored picture, or its sharp version.
+  setScale(scale, file) {
+    const src = file !== this.file && this.picture.large ? this.picture.large : this.picture.src;
     if (this.img.getAttribute("src") !== src) this.img.src = src;
     this.img.style.width = this.picture.width * scale + "px";
     this.img.style.height = this.picture.height * scale + "px";

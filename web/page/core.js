@@ -42,6 +42,8 @@ export async function loadCore() {
     // The printed page's plan: {texts: [[text, pt, x, top, height], ...], figure, qr, size}.
     page: entry("page", S, S, N),
     spoken: entry("spoken", S, S, N, S),
+    // The picture a button shows at a scale in device pixels: {file}.
+    picture: entry("picture", S, N),
     // The desk: {scale, centre} for the worked window in a viewport; {at} a window's place.
     desk: entry("desk", N, N, N, N, N, N),
     place: entry("place", N, N, N, N, N, N, N),

@@ -142,7 +142,7 @@ function layout() {
         c.spread(spread);
         c.show();
       }
-      if (c.kind === "button") c.setScale(s);
+      if (c.kind === "button") c.setScale(s, shell.core.picture(c.file, s * (window.devicePixelRatio || 1)).file);
       if (c.kind === "textbox") c.fitTitle();
     }
     f.surface.resize(w, h, f.design.backColor);

@@ -16,7 +16,7 @@ const entries = {
   start: [S, S], open_link: [S], moved: [S, S, N, N], thumb: [S, S, N], wheel: [S, S, N],
   clicked: [S, S], key: [S, S, S, N], menu: [S], command: [S, S], closed: [S], timer: [S],
   window: [S, S, N, N, N], page: [S, S, N], spoken: [S, S, N, S], sizes: [N, N],
-  desk: [N, N, N, N, N, N], place: [N, N, N, N, N, N, N],
+  desk: [N, N, N, N, N, N], place: [N, N, N, N, N, N, N], picture: [S, N],
 };
 const call = (name, ...args) => JSON.parse(core.ccall("schimatios_" + name, "string", entries[name], args));
 
@@ -46,7 +46,8 @@ test("every entry point refuses what it cannot take, with a reason, and changes 
   for (const n of GARBAGE_NUMBERS.filter((n) => !Number.isFinite(n) || Math.abs(n) > 1e9))
     rows.push(["desk", 392, 281, n, 768, 1, 0], ["desk", 392, 281, 1366, 768, n, 0]);
   for (const n of GARBAGE_NUMBERS.filter((n) => !Number.isFinite(n)))
-    rows.push(["place", n, 683, 384, 392, 281, 0, 0], ["place", 2, 683, 384, 392, 281, n, 0]);
+    rows.push(["place", n, 683, 384, 392, 281, 0, 0], ["place", 2, 683, 384, 392, 281, n, 0],
+              ["picture", "angle.bmp", n]);
   rows.push(["desk", 0, 281, 1366, 768, 1, 0], ["desk", 392, 281, 1366, 768, 0, 0]);
   rows.push(["moved", "Form1", "Command2", 1, 0], // a button is no bar
             ["clicked", "Formt", "hsbpleyra"], // a bar is no button

@@ -100,3 +100,24 @@ test("Ctrl +, Ctrl − and Ctrl 0 zoom the page's windows", async () => {
   assert.ok(m.rect[3] <= 768 && m.rect[2] <= 1366);
   await page.close();
 });
+
+// A button shows its stored bitmap where a design pixel is at most one device pixel, and
+// its sharp three-times version where it is more: the menu's and a figure's, small and large.
+test("every button's picture as its scale takes it", async () => {
+  for (const [width, height, sharp] of [[1000, 300, false], [1366, 768, true]]) {
+    const page = await open(browser, { width, height });
+    const pictures = () => page.evaluate(() => ({
+      device: Number(document.getElementById("desk").dataset.scale) * devicePixelRatio,
+      shown: [...document.querySelectorAll("[data-form]:not([hidden]) .button img")]
+        .map((img) => [img.dataset.picture, img.getAttribute("src") === PICTURES[img.dataset.picture].src]),
+    }));
+    const menu = await pictures();
+    assert.equal(menu.device > 1, sharp, `${width}×${height}: ${menu.device}`);
+    await openFigure(page, "Command6", "Formtra");
+    for (const { shown } of [menu, await pictures()]) {
+      assert.ok(shown.length > 0);
+      for (const [file, stored] of shown) assert.equal(stored, !sharp, `${width}×${height}: ${file}`);
+    }
+    await page.close();
+  }
+});

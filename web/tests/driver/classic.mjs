@@ -5,8 +5,9 @@ import http from "node:http";
 export class ClassicTab {
   // `around`: the point of the screen the window is kept over (where the pointer rests,
   // so that the window has the keyboard focus where no window manager gives it).
-  static async open(base, capabilities, { width, height }, around) {
-    const r = await request(base, "POST", "/session", { capabilities: { alwaysMatch: capabilities } });
+  // A session starts in seconds or, at times, never (WebKitWebDriver): `seconds` to wait.
+  static async open(base, capabilities, { width, height }, around, seconds = 120) {
+    const r = await request(base, "POST", "/session", { capabilities: { alwaysMatch: capabilities } }, seconds);
     const tab = new ClassicTab(base, r.sessionId, around);
     try {
       await tab.setViewport(width, height);
@@ -85,7 +86,7 @@ export class ClassicTab {
 
 // One command, on a connection of its own: the driver may close a kept-alive connection
 // just as the next command goes out on it.
-export function request(base, method, path, body) {
+export function request(base, method, path, body, seconds = 120) {
   const data = body === undefined ? undefined : JSON.stringify(body);
   return new Promise((resolve, reject) => {
     const r = http.request(base + path, {
@@ -108,7 +109,7 @@ export function request(base, method, path, body) {
       });
     });
     r.on("error", reject);
-    r.setTimeout(120000, () => r.destroy(new Error(`${method} ${path}: no answer in two minutes`)));
+    r.setTimeout(seconds * 1000, () => r.destroy(new Error(`${method} ${path}: no answer in ${seconds} s`)));
     if (data !== undefined) r.write(data);
     r.end();
   });

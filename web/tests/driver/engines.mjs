@@ -221,10 +221,22 @@ async function webkit({ keyboard } = {}) {
       const { width, height } = options;
       if (!driver.tab) {
         // Xvfb's pointer rests in the middle of its screen; with no window manager the
-        // window under it has the keyboard focus.
-        driver.tab = await ClassicTab.open(driver.base, {
+        // window under it has the keyboard focus. A session that has not started in a
+        // minute never will: that driver is stopped and a new one asked, twice at most.
+        const open = (d) => ClassicTab.open(d.base, {
           "webkitgtk:browserOptions": { binary: minibrowser, args: ["--automation"] },
-        }, options, { x: 1920 / options.deviceScaleFactor, y: 1200 / options.deviceScaleFactor });
+        }, options, { x: 1920 / options.deviceScaleFactor, y: 1200 / options.deviceScaleFactor }, 60);
+        for (let attempt = 1; !driver.tab; ++attempt) {
+          try {
+            driver.tab = await open(driver);
+          } catch (error) {
+            if (attempt === 3 || !/no answer/.test(error.message)) throw error;
+            const key = options.locale + " " + options.deviceScaleFactor;
+            await stopped(driver.child);
+            drivers.delete(key);
+            drivers.set(key, Object.assign(driver, await driverFor(options.locale, options.deviceScaleFactor)));
+          }
+        }
         windows.set(driver.tab, driver);
       } else {
         await driver.tab.release();

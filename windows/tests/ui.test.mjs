@@ -465,7 +465,12 @@ async function playScenario(scenario) {
       Object.assign(known, e.values ?? {});
       const sep = greek ? "," : ".";
       for (const [name, text] of Object.entries(e.boxes ?? {})) {
-        const form = Object.keys(designs).find((f) => designs[f][name] && shown.includes(f));
+        // (the window that holds the box, as the X server lists it: a window just opened may
+        // not be listed the first time it is asked)
+        const holder = () => Object.keys(designs).find((f) => designs[f][name] && shown.includes(f));
+        for (let n = 0; n < 30 && !holder(); ++n, await sleep(100)) observe();
+        const form = holder();
+        assert.ok(form, `${label}: no window shows ${name}`);
         assert.equal(await box(await waitWindow(captionOf(form)), form, name), text.replace(".", sep), `${label}: ${name}`);
       }
       if (e.boxes && lastFocus) await focus(lastFocus); // (reading a box took the focus)

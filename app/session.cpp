@@ -40,8 +40,9 @@ struct Session::Window : rt::Controls {
     std::string description;
     rt::Rest rest; // the boxes written anew since the bars last came to rest
     bool thumbHeld = false;
-    double zoom = 1; // the zoom its normal size is at
-    rt::Fit fit;     // where it shows its design now
+    double zoom = 1;                     // the zoom its normal size is at
+    rt::Fit fit;                         // where it shows its design now
+    rt::WindowOperations* ops = nullptr; // what the runtime does to it
 
   private:
     const std::string& separator_;
@@ -189,7 +190,7 @@ void Session::start(std::string_view link) {
             Window& w = *loaded(name);
             for (const auto& [bar, value] : opening.values) {
                 w.bars[std::string(bar)] = value;
-                ops_.setBar(name, bar, value); // set, not moved: the opening's update follows
+                w.ops->setBar(bar, value); // set, not moved: the opening's update follows
             }
             carryOut(name, openingUpdate(opening, separator_));
         } else {
@@ -231,7 +232,7 @@ void Session::thumb(std::string_view form, std::string_view bar, bool held) {
         w->thumbHeld = held;
         // Let go, the wait starts afresh from the release.
         if (!held)
-            if (const int ms = w->rest.released()) ops_.startTimer(f, ms);
+            if (const int ms = w->rest.released()) w->ops->startTimer(ms);
     });
     (void)bar;
 }
@@ -295,9 +296,9 @@ void Session::resized(std::string_view form, int width, int height) {
     input([this, f = std::string(form), width, height] {
         Window* w = loaded(f);
         if (!w) return;
-        const double base = ops_.pixelsPerLogical(f);
+        const double base = w->ops->pixelsPerLogical();
         w->fit = rt::fitDesign(w->design(), width, height, w->zoom * base);
-        ops_.layOut(f, w->fit);
+        w->ops->layOut(w->fit);
     });
 }
 
@@ -306,8 +307,8 @@ void Session::timerDue(std::string_view form) {
         Window* w = loaded(f);
         if (!w) return;
         const auto [wakeAfter, said] = w->rest.due(w->thumbHeld);
-        if (wakeAfter) return ops_.startTimer(f, wakeAfter);
-        if (!said.empty()) ops_.announce(f, said);
+        if (wakeAfter) return w->ops->startTimer(wakeAfter);
+        if (!said.empty()) w->ops->announce(said);
         // The link follows the bars once they rest, never a step at a time.
         followLink();
     });
@@ -363,7 +364,9 @@ void Session::carryOut(std::string_view form, const rt::Update& update) {
         if (!drawn || !loaded(name)) return;
         const std::optional<rt::TwipRect> now = extent();
         if (painted || now)
-            ops_.repaint(name, painted && now ? unite(*painted, *now) : painted ? *painted : *now);
+            loaded(name)->ops->repaint(painted && now ? unite(*painted, *now)
+                                       : painted      ? *painted
+                                                      : *now);
         painted = now;
         drawn = false;
     };
@@ -377,7 +380,7 @@ void Session::carryOut(std::string_view form, const rt::Update& update) {
                 found != w->boxes.end() && found->second != step.text) {
                 found->second = step.text;
                 w->rest.written(step.name, step.text);
-                ops_.setText(name, step.name, step.text);
+                w->ops->setText(step.name, step.text);
             }
             break;
         case rt::Step::Cls:
@@ -390,7 +393,7 @@ void Session::carryOut(std::string_view form, const rt::Update& update) {
         case rt::Step::Describe:
             if (!w) break;
             w->description = step.text;
-            ops_.describe(name, step.text);
+            w->ops->describe(step.text);
             break;
         case rt::Step::Beep:
             ops_.beep();
@@ -414,6 +417,8 @@ void Session::carryOut(std::string_view form, const rt::Update& update) {
 
 void Session::carryOut(std::string_view form, const rt::Answer& answer) {
     const std::string name(form);
+    Window* w = loaded(name);
+    if (!w) return;
     switch (answer.command) {
     case rt::Command::None:
         return;
@@ -422,7 +427,7 @@ void Session::carryOut(std::string_view form, const rt::Answer& answer) {
     case rt::Command::PressButton:
         return run(name, answer.control, rt::Event::Click);
     case rt::Command::FocusControl:
-        return ops_.focus(name, answer.control);
+        return w->ops->focus(answer.control);
     case rt::Command::ZoomIn:
         return stepZoom(rt::ZoomAsk::In);
     case rt::Command::ZoomOut:
@@ -430,14 +435,14 @@ void Session::carryOut(std::string_view form, const rt::Answer& answer) {
     case rt::Command::ZoomReset:
         return stepZoom(rt::ZoomAsk::Reset);
     case rt::Command::CopyFigure:
-        return ops_.copyFigure(name);
+        return w->ops->copyFigure();
     case rt::Command::SaveFigure:
-        return ops_.saveFigure(name);
+        return w->ops->saveFigure();
     case rt::Command::PrintFigure:
-        return ops_.printFigure(name);
+        return w->ops->printFigure();
     case rt::Command::FigureMenu:
-        if (const Window* w = loaded(name); w && isFigure(w->design()))
-            ops_.openMenu(name, rt::figureMenu(w->design(), options_.opensLinks));
+        if (isFigure(w->design()))
+            w->ops->openMenu(rt::figureMenu(w->design(), options_.opensLinks));
         return;
     case rt::Command::CopyLink:
         return ops_.copyLink(link(name));
@@ -455,13 +460,13 @@ void Session::setBar(std::string_view form, std::string_view bar, int value) {
     const auto found = w->bars.find(bar);
     if (found->second == value) return; // the event goes only when the bar moved
     found->second = value;
-    ops_.setBar(form, bar, value);
+    w->ops->setBar(bar, value);
     barMoved(*w, bar);
     run(form, bar, rt::Event::Change);
 }
 
 void Session::barMoved(Window& w, std::string_view) {
-    ops_.startTimer(w.design().name, w.rest.moved());
+    w.ops->startTimer(w.rest.moved());
 }
 
 void Session::show(std::string_view form, std::string_view inPlaceOf) {
@@ -469,19 +474,20 @@ void Session::show(std::string_view form, std::string_view inPlaceOf) {
     const std::string name(form);
     const bool fresh = !loaded(name);
     if (fresh) {
+        // Held first: the runtime may read what the program holds of it as it loads.
         windows_.emplace(name, std::make_unique<Window>(c, separator_));
-        ops_.load(c.design);
+        loaded(name)->ops = &ops_.load(c.design);
         if (options_.placesWindows) placeNew(name, inPlaceOf);
     }
     desk_.shown(c.design);
-    ops_.show(name);
+    Window& w = *loaded(name);
+    w.ops->show();
     keepDialogsAbove();
     if (fresh) {
-        if (const rt::ControlDesign* first = rt::firstFocus(c.design))
-            ops_.focus(name, first->name);
+        if (const rt::ControlDesign* first = rt::firstFocus(c.design)) w.ops->focus(first->name);
         // A figure window, as it opens, says what its drawing shows (the system, or the
         // page's region, says the window's caption as the focus comes into it).
-        if (isFigure(c.design)) ops_.announce(name, loaded(name)->description);
+        if (isFigure(c.design)) w.ops->announce(w.description);
         followLink();
     }
 }
@@ -494,8 +500,9 @@ void Session::unload(std::string_view form) {
     // windows down with their owner).
     desk_.unloaded(w->design());
     keepDialogsAbove();
+    rt::WindowOperations& ops = *w->ops;
     windows_.erase(name);
-    ops_.unload(name);
+    ops.unload();
     followLink();
     // The program ends when its last window goes.
     if (desk_.empty() && !quietEnd_) end();
@@ -516,8 +523,9 @@ void Session::fail(const std::exception& error) {
 
 void Session::keepDialogsAbove() {
     const std::string_view worked = desk_.worked();
+    Window* above = worked.empty() ? nullptr : loaded(worked);
     for (const std::string_view dialog : desk_.dialogs())
-        ops_.keepAbove(dialog, worked);
+        if (Window* w = loaded(dialog)) w->ops->keepAbove(above ? above->ops : nullptr);
 }
 
 void Session::followLink() {
@@ -537,10 +545,11 @@ rt::WindowPlace Session::sized(const rt::FormDesign& d, double base, double zoom
 bool Session::fitsAt(std::string_view form, double zoom) const {
     const Window* w = loaded(form);
     if (!w) return true;
-    const double base = ops_.pixelsPerLogical(form);
-    const rt::ScreenRect frame = ops_.frame(form), client = ops_.client(form);
+    rt::WindowOperations& ops = *w->ops;
+    const double base = ops.pixelsPerLogical();
+    const rt::ScreenRect frame = ops.frame(), client = ops.client();
     const rt::ScreenRect needed = rt::zoomedClient(w->design(), zoom * base);
-    const rt::ScreenRect room = ops_.available(form);
+    const rt::ScreenRect room = ops.available();
     if (room.width <= 0 || room.height <= 0) return true;
     return needed.width + frame.width - client.width <= room.width &&
            needed.height + frame.height - client.height <= room.height;
@@ -552,54 +561,56 @@ double Session::fittingZoom(std::string_view form) const {
 
 void Session::placeNew(std::string_view form, std::string_view inPlaceOf) {
     Window& w = *loaded(form);
-    const double base = ops_.pixelsPerLogical(form);
+    rt::WindowOperations& ops = *w.ops;
+    const double base = ops.pixelsPerLogical();
     w.zoom = fittingZoom(form);
     rt::WindowPlace p = sized(w.design(), base, w.zoom);
     // Where it opens: in place of the window it replaces, or in the middle of the window
     // being worked, or of its screen.
     const rt::ScreenRect extra = [&] {
-        const rt::ScreenRect frame = ops_.frame(form), client = ops_.client(form);
+        const rt::ScreenRect frame = ops.frame(), client = ops.client();
         return rt::ScreenRect{0, 0, frame.width - client.width, frame.height - client.height};
     }();
     const int fw = p.width + extra.width, fh = p.height + extra.height;
     const std::string_view worked = desk_.worked();
     if (!inPlaceOf.empty() && isLoaded(inPlaceOf)) {
-        const rt::ScreenRect other = ops_.frame(inPlaceOf);
+        const rt::ScreenRect other = loaded(inPlaceOf)->ops->frame();
         p.x = other.x;
         p.y = other.y;
     } else if (!worked.empty() && worked != form && isLoaded(worked)) {
-        const rt::ScreenRect other = ops_.frame(worked);
+        const rt::ScreenRect other = loaded(worked)->ops->frame();
         p.x = other.x + (other.width - fw) / 2;
         p.y = other.y + (other.height - fh) / 2;
     } else {
-        const rt::ScreenRect room = ops_.available(form);
+        const rt::ScreenRect room = ops.available();
         p.x = room.x + (room.width - fw) / 2;
         p.y = room.y + (room.height - fh) / 2;
     }
-    ops_.place(form, p);
-    const rt::ScreenRect client = ops_.client(form);
+    ops.place(p);
+    const rt::ScreenRect client = ops.client();
     w.fit = rt::fitDesign(w.design(), client.width, client.height, w.zoom * base);
-    ops_.layOut(form, w.fit);
+    ops.layOut(w.fit);
 }
 
 void Session::applyZoom(std::string_view form) {
     Window& w = *loaded(form);
-    const double base = ops_.pixelsPerLogical(form);
-    if (!ops_.maximised(form)) {
+    rt::WindowOperations& ops = *w.ops;
+    const double base = ops.pixelsPerLogical();
+    if (!ops.maximised()) {
         w.zoom = fittingZoom(form);
         rt::WindowPlace p = sized(w.design(), base, w.zoom);
         // The window grows and shrinks about its middle, and stays on its screen.
-        const rt::ScreenRect frame = ops_.frame(form), client = ops_.client(form);
+        const rt::ScreenRect frame = ops.frame(), client = ops.client();
         const int fw = p.width + frame.width - client.width;
         const int fh = p.height + frame.height - client.height;
-        const rt::ScreenRect at = rt::resizedOnScreen(frame, fw, fh, ops_.available(form));
+        const rt::ScreenRect at = rt::resizedOnScreen(frame, fw, fh, ops.available());
         p.x = at.x;
         p.y = at.y;
-        ops_.place(form, p);
+        ops.place(p);
     }
-    const rt::ScreenRect client = ops_.client(form);
+    const rt::ScreenRect client = ops.client();
     w.fit = rt::fitDesign(w.design(), client.width, client.height, w.zoom * base);
-    ops_.layOut(form, w.fit);
+    ops.layOut(w.fit);
 }
 
 void Session::stepZoom(rt::ZoomAsk ask) {

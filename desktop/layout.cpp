@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionSlider>
 #include <cmath>
 
@@ -53,6 +54,30 @@ void Window::place(const rt::WindowPlace& p) {
         window_->setFixedSize(p.width, p.height);
     }
     window_->move(p.x, p.y);
+}
+
+namespace {
+rt::ScreenRect screenRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+} // namespace
+
+rt::ScreenRect Window::frame() {
+    return window_ ? screenRect(window_->frameGeometry()) : rt::ScreenRect{};
+}
+
+rt::ScreenRect Window::client() {
+    return window_ ? screenRect(window_->rect()) : rt::ScreenRect{};
+}
+
+rt::ScreenRect Window::available() {
+    const QScreen* screen =
+        window_ && window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    return screen ? screenRect(screen->availableGeometry()) : rt::ScreenRect{};
+}
+
+bool Window::maximised() {
+    return window_ && (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void Window::layOut(const rt::Fit& fit) {

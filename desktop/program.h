@@ -38,33 +38,13 @@ class Program : public rt::Operations {
     double zoom() const { return core_.zoom(); }
     void setZoom(double zoom) { core_.zoomTo(zoom); }
 
-    // rt::Operations
-    void load(const rt::FormDesign& design) override;
-    void show(std::string_view form) override;
-    void unload(std::string_view form) override;
+    // rt::Operations (what is done to one window is that Window's)
+    rt::WindowOperations& load(const rt::FormDesign& design) override;
     void end() override;
     void beep() override { services_.beep(); }
-    void setText(std::string_view form, std::string_view box, const std::string& text) override;
-    void repaint(std::string_view form, const rt::TwipRect& area) override;
-    void setBar(std::string_view form, std::string_view bar, int value) override;
-    void focus(std::string_view form, std::string_view control) override;
-    void describe(std::string_view form, const std::string& text) override;
-    void announce(std::string_view form, const std::string& text) override;
     void tell(const std::string& message) override { services_.tell(message); }
     void fail(const std::string& message) override { services_.runtimeError(message); }
-    void startTimer(std::string_view form, int ms) override;
-    void keepAbove(std::string_view dialog, std::string_view above) override;
-    void openMenu(std::string_view form, const std::vector<rt::MenuEntry>& entries) override;
-    void copyFigure(std::string_view form) override;
-    void saveFigure(std::string_view form) override;
-    void printFigure(std::string_view form) override;
     void copyLink(const std::string& link) override;
-    void place(std::string_view form, const rt::WindowPlace& place) override;
-    void layOut(std::string_view form, const rt::Fit& fit) override;
-    rt::ScreenRect frame(std::string_view form) override;
-    rt::ScreenRect client(std::string_view form) override;
-    rt::ScreenRect available(std::string_view form) override;
-    bool maximised(std::string_view form) override;
 
   private:
     Services& services_;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QWindow>
 
 namespace desktop {
 
@@ -104,7 +105,7 @@ void Window::build() {
     listen();
 }
 
-void Window::takeDown() {
+void Window::unload() {
     if (!isLoaded()) return;
     Surface* window = window_;
     window_ = nullptr;
@@ -117,14 +118,6 @@ void Window::takeDown() {
 }
 
 void Window::show() {
-    program_.showForm(design_.name);
-}
-
-void Window::unload() {
-    program_.unloadForm(design_.name);
-}
-
-void Window::present() {
     const bool again = window_->isVisible();
     window_->show();
     if (again) window_->raise(); // a window shown again comes to the front
@@ -143,8 +136,26 @@ TextBox* Window::textBox(std::string_view name) const {
     return qobject_cast<TextBox*>(control(name));
 }
 
-void Window::setText(std::string_view box, const QString& text) {
-    if (TextBox* b = textBox(box)) b->setBoxText(text);
+void Window::setText(std::string_view box, const std::string& text) {
+    if (TextBox* b = textBox(box)) b->setBoxText(qs(text));
+}
+
+void Window::repaint(const rt::TwipRect& area) {
+    if (window_) window_->repaint(area);
+}
+
+void Window::describe(const std::string& text) {
+    if (window_) window_->setAccessibleDescription(qs(text));
+}
+
+void Window::announce(const std::string& text) {
+    if (window_) window_->announce(qs(text));
+}
+
+void Window::keepAbove(rt::WindowOperations* above) {
+    // (every window of the program is one of these)
+    QWindow* parent = above ? static_cast<Window*>(above)->window_->windowHandle() : nullptr;
+    if (QWindow* handle = window_->windowHandle()) handle->setTransientParent(parent);
 }
 
 void Window::setBar(std::string_view bar, int value) {

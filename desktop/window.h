@@ -21,7 +21,7 @@ namespace desktop {
 class Program;
 class ZoomStyle;
 
-class Window : public QObject {
+class Window : public QObject, public rt::WindowOperations {
     Q_OBJECT
   public:
     Window(Program& program, const rt::FormDesign& design);
@@ -41,22 +41,31 @@ class Window : public QObject {
     // The window's link at its bars' values now.
     std::string link() const;
 
-    // Show and Unload of the form, as a handler asks for them (tests, tools).
-    void show();
-    void unload();
-
-    // What the program asks of the window: built from the design, shown and brought to the
-    // front, taken down; placed, laid out, written...
+    // Built from the design as the form loads.
     void build();
-    void present();
-    void takeDown();
-    void place(const rt::WindowPlace& place);
-    void layOut(const rt::Fit& fit);
-    void setText(std::string_view box, const QString& text);
-    void setBar(std::string_view bar, int value);
-    void focus(std::string_view control);
-    void startTimer(int ms) { timer_.start(ms); }
-    void openMenu(const std::vector<rt::MenuEntry>& entries);
+
+    // rt::WindowOperations: what the program asks of the window (shown and brought to the
+    // front, taken down, written, placed, laid out...); layout.cpp places and lays out.
+    void show() override;
+    void unload() override;
+    void setText(std::string_view box, const std::string& text) override;
+    void repaint(const rt::TwipRect& area) override;
+    void setBar(std::string_view bar, int value) override;
+    void focus(std::string_view control) override;
+    void describe(const std::string& text) override;
+    void announce(const std::string& text) override;
+    void startTimer(int ms) override { timer_.start(ms); }
+    void keepAbove(rt::WindowOperations* above) override;
+    void openMenu(const std::vector<rt::MenuEntry>& entries) override;
+    void copyFigure() override;
+    void saveFigure() override;
+    void printFigure() override;
+    void place(const rt::WindowPlace& place) override;
+    void layOut(const rt::Fit& fit) override;
+    rt::ScreenRect frame() override;
+    rt::ScreenRect client() override;
+    rt::ScreenRect available() override;
+    bool maximised() override;
 
   private:
     // Connects the controls' signals and filters to the program's inputs (events.cpp).

@@ -61,14 +61,14 @@ QByteArray figureSvg(const Window& form, bool paper) {
                   w->accessibleDescription().toStdString()));
 }
 
-void copyFigure(const Window& form) {
-    const QByteArray svg = figureSvg(form);
+void Window::copyFigure() {
+    const QByteArray svg = figureSvg(*this);
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/svg+xml"), svg);
-    const QImage image = paperImage(form, svg);
+    const QImage image = paperImage(*this, svg);
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), pngOf(image)); // the bytes, for any program
-    data->setText(qs(rt::valuesText(valuesOf(form))));
+    data->setText(qs(rt::valuesText(valuesOf(*this))));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -101,23 +101,23 @@ void printFigure(const Window& form, QPrinter& printer) {
         .render(&painter, QRectF(f.x * pt, f.y * pt, f.width * pt, f.height * pt));
 }
 
-void saveWithDialog(Window& form) {
+void Window::saveFigure() {
     const QString svgFilter = qs(rt::kSaveSvg) + QStringLiteral(" (*.svg)");
     const QString pngFilter = qs(rt::kSavePng) + QStringLiteral(" (*.png)");
     QString filter = svgFilter;
-    QString path = QFileDialog::getSaveFileName(form.window(), qs(rt::kSaveFigure),
-                                                qs(rt::pictureFileName(form.design(), "svg")),
+    QString path = QFileDialog::getSaveFileName(window_, qs(rt::kSaveFigure),
+                                                qs(rt::pictureFileName(design_, "svg")),
                                                 svgFilter + ";;" + pngFilter, &filter);
     if (path.isEmpty()) return;
-    saveFigure(form, QString::fromStdString(
-                         rt::savedAs(path.toStdString(), filter == pngFilter ? "png" : "svg")));
+    desktop::saveFigure(*this, QString::fromStdString(rt::savedAs(
+                                   path.toStdString(), filter == pngFilter ? "png" : "svg")));
 }
 
-void printWithDialog(Window& form) {
+void Window::printFigure() {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, form.window());
+    QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(qs(rt::kPrintFigure));
-    if (dialog.exec() == QDialog::Accepted) printFigure(form, printer);
+    if (dialog.exec() == QDialog::Accepted) desktop::printFigure(*this, printer);
 }
 
 } // namespace desktop

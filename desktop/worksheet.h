@@ -17,14 +17,10 @@ class Window;
 
 // The figure for paper as SVG, and as an image at the paper's resolution.
 QByteArray figureSvg(const Window& form, bool paper = true);
-// Ctrl+C: the figure and the values on the clipboard.
-void copyFigure(const Window& form);
 // Writes the figure to a file: SVG, or PNG when the name ends so.
 bool saveFigure(const Window& form, const QString& path);
 // One page: the caption, the figure at its size for paper, the values in two columns.
 void printFigure(const Window& form, QPrinter& printer);
-// Saves the figure where the person says; prints it on the printer the person chooses.
-void saveWithDialog(Window& form);
-void printWithDialog(Window& form);
+// (Ctrl+C, Ctrl+S and Ctrl+P are the window's: Window::copyFigure, saveFigure, printFigure.)
 
 } // namespace desktop

@@ -43,20 +43,27 @@ RECT frameFor(HWND hwnd, SIZE client) {
 
 } // namespace
 
-double Window::dpiScale() const {
+double Window::pixelsPerLogical() {
     return dpiOf(hwnd_) / 96.0;
 }
 
-rt::ScreenRect Window::frame() const {
+rt::ScreenRect Window::frame() {
     RECT r{};
     GetWindowRect(hwnd_, &r);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-rt::ScreenRect Window::client() const {
+rt::ScreenRect Window::client() {
     RECT r{};
     GetClientRect(hwnd_, &r);
     return {0, 0, r.right, r.bottom};
+}
+
+rt::ScreenRect Window::available() {
+    MONITORINFO mi{sizeof mi, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &mi);
+    const RECT& r = mi.rcWork;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void Window::place(const rt::WindowPlace& p) {

@@ -88,68 +88,10 @@ Window& Program::form(std::string_view name) {
     return *found->second;
 }
 
-void Program::load(const rt::FormDesign& design) {
-    form(design.name).build();
-}
-
-void Program::show(std::string_view name) {
-    form(name).present();
-}
-
-void Program::unload(std::string_view name) {
-    form(name).takeDown();
-}
-
-void Program::setText(std::string_view name, std::string_view box, const std::string& text) {
-    form(name).setText(box, text);
-}
-
-void Program::repaint(std::string_view name, const rt::TwipRect& area) {
-    form(name).repaint(area);
-}
-
-void Program::setBar(std::string_view name, std::string_view bar, int value) {
-    form(name).setBar(bar, value);
-}
-
-void Program::focus(std::string_view name, std::string_view control) {
-    form(name).focus(control);
-}
-
-void Program::describe(std::string_view name, const std::string& text) {
-    form(name).describe(text);
-}
-
-void Program::announce(std::string_view name, const std::string& text) {
-    form(name).announce(text);
-}
-
-void Program::startTimer(std::string_view name, int ms) {
-    form(name).startTimer(ms);
-}
-
-void Program::keepAbove(std::string_view dialog, std::string_view above) {
-    const HWND owner = above.empty() ? nullptr : form(above).hwnd();
-    const HWND hwnd = form(dialog).hwnd();
-    SetWindowLongPtrW(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-    // (Wine stacks a window by the owner it was made with: put above it here too)
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void Program::openMenu(std::string_view name, const std::vector<rt::MenuEntry>& entries) {
-    form(name).openMenu(entries);
-}
-
-void Program::copyFigure(std::string_view name) {
-    win::copyFigure(form(name));
-}
-
-void Program::saveFigure(std::string_view name) {
-    saveWithDialog(form(name));
-}
-
-void Program::printFigure(std::string_view name) {
-    printWithDialog(form(name));
+rt::WindowOperations& Program::load(const rt::FormDesign& design) {
+    Window& w = form(design.name);
+    w.build();
+    return w;
 }
 
 void Program::copyLink(const std::string& link) {
@@ -158,37 +100,6 @@ void Program::copyLink(const std::string& link) {
 
 bool Program::openLinksHere() {
     return win::openLinksHere();
-}
-
-void Program::place(std::string_view name, const rt::WindowPlace& place) {
-    form(name).place(place);
-}
-
-void Program::layOut(std::string_view name, const rt::Fit& fit) {
-    form(name).layOut(fit);
-}
-
-rt::ScreenRect Program::frame(std::string_view name) {
-    return form(name).frame();
-}
-
-rt::ScreenRect Program::client(std::string_view name) {
-    return form(name).client();
-}
-
-rt::ScreenRect Program::available(std::string_view name) {
-    MONITORINFO mi{sizeof mi, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromWindow(form(name).hwnd(), MONITOR_DEFAULTTOPRIMARY), &mi);
-    const RECT& r = mi.rcWork;
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-bool Program::maximised(std::string_view name) {
-    return IsZoomed(form(name).hwnd());
-}
-
-double Program::pixelsPerLogical(std::string_view name) {
-    return form(name).dpiScale();
 }
 
 HFONT Program::font(int pixels) {

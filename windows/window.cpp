@@ -137,13 +137,13 @@ void Window::build() {
     if (!design_.figure.empty()) access.description(hwnd_, wide(description()));
 }
 
-void Window::present() {
+void Window::show() {
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
     SetActiveWindow(hwnd_);
 }
 
-void Window::takeDown() {
+void Window::unload() {
     if (!loaded()) return;
     HWND hwnd = hwnd_;
     hwnd_ = nullptr;
@@ -153,6 +153,14 @@ void Window::takeDown() {
     controls_.clear();
     tips_ = nullptr; // (owned by the window: it goes with it)
     DestroyWindow(hwnd);
+}
+
+void Window::keepAbove(rt::WindowOperations* above) {
+    // (every window of the program is one of these)
+    const HWND owner = above ? static_cast<Window*>(above)->hwnd_ : nullptr;
+    SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    // (Wine stacks a window by the owner it was made with: put above it here too)
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 const Window::Control* Window::control(std::string_view name) const {

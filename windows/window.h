@@ -17,10 +17,10 @@ namespace win {
 
 class Program;
 
-class Window {
+class Window : public rt::WindowOperations {
   public:
     Window(Program& program, const rt::FormDesign& design);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -37,23 +37,32 @@ class Window {
     std::string description() const;
     std::string link() const;
 
-    // What the program asks of the window.
+    // Built from the design as the form loads.
     void build();
-    void present();
-    void takeDown();
-    void place(const rt::WindowPlace& place);
-    void layOut(const rt::Fit& fit);
-    void setText(std::string_view box, const std::string& text);
-    void setBar(std::string_view bar, int value);
-    void focus(std::string_view control);
-    void repaint(const rt::TwipRect& area);
-    void describe(const std::string& text);
-    void announce(const std::string& text);
-    void startTimer(int ms);
-    void openMenu(const std::vector<rt::MenuEntry>& entries);
-    rt::ScreenRect frame() const;
-    rt::ScreenRect client() const;
-    double dpiScale() const;
+
+    // rt::WindowOperations: what the program asks of the window (layout.cpp places it and
+    // lays it out, worksheet.cpp copies, saves and prints its figure).
+    void show() override;
+    void unload() override;
+    void setText(std::string_view box, const std::string& text) override;
+    void repaint(const rt::TwipRect& area) override;
+    void setBar(std::string_view bar, int value) override;
+    void focus(std::string_view control) override;
+    void describe(const std::string& text) override;
+    void announce(const std::string& text) override;
+    void startTimer(int ms) override;
+    void keepAbove(rt::WindowOperations* above) override;
+    void openMenu(const std::vector<rt::MenuEntry>& entries) override;
+    void copyFigure() override;
+    void saveFigure() override;
+    void printFigure() override;
+    void place(const rt::WindowPlace& place) override;
+    void layOut(const rt::Fit& fit) override;
+    rt::ScreenRect frame() override;
+    rt::ScreenRect client() override;
+    rt::ScreenRect available() override;
+    bool maximised() override { return IsZoomed(hwnd_); }
+    double pixelsPerLogical() override;
     // The frame round the least client area the program allows.
     SIZE leastFrame() const;
 

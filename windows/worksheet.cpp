@@ -17,11 +17,11 @@ namespace win {
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> valuesOf(Window& form) {
+std::vector<std::pair<std::string, std::string>> valuesOf(const Window& form) {
     return form.program().session().values(form.design().name);
 }
 
-std::string svgOf(Window& form) {
+std::string svgOf(const Window& form) {
     return rt::svgOf(form.drawing(), rt::Colouring::Paper, form.design().backColor,
                      form.design().foreColor, form.description());
 }
@@ -32,7 +32,7 @@ struct Picture {
     std::vector<std::uint32_t> pixels; // ARGB, top row first
 };
 
-Picture paperPicture(Window& form) {
+Picture paperPicture(const Window& form) {
     const rt::Ink ink = rt::inkOf(form.drawing(), rt::kPaperDpi);
     Picture p{ink.width, ink.height, {}};
     p.pixels.reserve(ink.level.size());
@@ -80,15 +80,15 @@ std::wstring crlf(const std::string& text) {
 
 } // namespace
 
-void saveWithDialog(Window& form) {
+void Window::saveFigure() {
     const std::wstring svgName = wide(rt::kSaveSvg), pngName = wide(rt::kSavePng);
     std::wstring filter = svgName + L'\0' + L"*.svg" + L'\0' + pngName + L'\0' + L"*.png" + L'\0';
-    std::wstring file = wide(rt::pictureFileName(form.design(), "svg"));
+    std::wstring file = wide(rt::pictureFileName(design_, "svg"));
     file.resize(MAX_PATH);
     const std::wstring title = wide(rt::kSaveFigure);
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = form.hwnd();
+    ofn.hwndOwner = hwnd_;
     ofn.lpstrFilter = filter.c_str();
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = MAX_PATH;
@@ -97,25 +97,25 @@ void saveWithDialog(Window& form) {
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
     if (!GetSaveFileNameW(&ofn)) return;
     file.resize(wcslen(file.c_str()));
-    saveFigure(form, wide(rt::savedAs(utf8(file), ofn.nFilterIndex == 2 ? "png" : "svg")));
+    win::saveFigure(*this, wide(rt::savedAs(utf8(file), ofn.nFilterIndex == 2 ? "png" : "svg")));
 }
 
-void printWithDialog(Window& form) {
+void Window::printFigure() {
     PRINTDLGW pd{};
     pd.lStructSize = sizeof pd;
-    pd.hwndOwner = form.hwnd();
+    pd.hwndOwner = hwnd_;
     pd.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION;
     if (!PrintDlgW(&pd) || !pd.hDC) return;
-    printFigure(form, pd.hDC);
+    win::printFigure(*this, pd.hDC);
     DeleteDC(pd.hDC);
     if (pd.hDevMode) GlobalFree(pd.hDevMode);
     if (pd.hDevNames) GlobalFree(pd.hDevNames);
 }
 
-void copyFigure(Window& form) {
-    const std::wstring text = crlf(rt::valuesText(valuesOf(form)));
-    const std::string svg = svgOf(form);
-    const Picture picture = paperPicture(form);
+void Window::copyFigure() {
+    const std::wstring text = crlf(rt::valuesText(valuesOf(*this)));
+    const std::string svg = svgOf(*this);
+    const Picture picture = paperPicture(*this);
     const std::string png = pngOf(picture);
     // A bitmap on white for the programs that take no other picture.
     std::vector<char> dib(sizeof(BITMAPINFOHEADER) + picture.pixels.size() * 4);
@@ -127,7 +127,7 @@ void copyFigure(Window& form) {
         const std::uint32_t level = 255 - (picture.pixels[i] >> 24);
         out[i] = level | (level << 8) | (level << 16);
     }
-    if (!OpenClipboard(form.hwnd())) return;
+    if (!OpenClipboard(hwnd_)) return;
     EmptyClipboard();
     put(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
     put(RegisterClipboardFormatW(L"image/svg+xml"), svg.data(), svg.size());
@@ -136,7 +136,7 @@ void copyFigure(Window& form) {
     CloseClipboard();
 }
 
-bool saveFigure(Window& form, const std::wstring& path) {
+bool saveFigure(const Window& form, const std::wstring& path) {
     const bool png = path.size() > 4 && _wcsicmp(path.c_str() + path.size() - 4, L".png") == 0;
     const std::string bytes = png ? pngOf(paperPicture(form)) : svgOf(form);
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -151,7 +151,7 @@ bool saveFigure(Window& form, const std::wstring& path) {
     return ok;
 }
 
-void printFigure(Window& form, HDC dc) {
+void printFigure(const Window& form, HDC dc) {
     const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
     const std::wstring caption = wide(form.design().caption);
     DOCINFOW doc{};

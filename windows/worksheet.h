@@ -13,16 +13,14 @@ namespace win {
 
 class Window;
 
-// Saves (asking where) or prints (asking how) the figure.
-void saveWithDialog(Window& form);
-void printWithDialog(Window& form);
 // A text onto the clipboard.
 void copyText(const std::wstring& text);
 // Has Windows open the program's links with this .exe, for this user; true when done.
 bool openLinksHere();
 
-void copyFigure(Window& form);
-bool saveFigure(Window& form, const std::wstring& path);
-void printFigure(Window& form, HDC printer);
+// The figure into a file (SVG, or PNG when the name ends so), onto a printer's page. (The
+// clipboard, the save and the print dialogs are the window's: Window::copyFigure...)
+bool saveFigure(const Window& form, const std::wstring& path);
+void printFigure(const Window& form, HDC printer);
 
 } // namespace win

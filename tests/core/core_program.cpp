@@ -60,13 +60,13 @@ TEST(Lifecycle, EveryFigureOpensInTheMenusPlaceAndGoesBack) {
     for (const rt::FormClass* f : app::figureClasses()) {
         const std::string form(f->name());
         Session r;
-        const rt::ScreenRect menu = r.ui.frame("Form1");
+        const rt::ScreenRect menu = r.ui.at("Form1").frame();
         r.ui.take();
         r.open(form);
         EXPECT_EQ(only(r.ui.take(), {"beep", "load", "show", "unload"}),
                   (Log{"beep", "load " + form, "show " + form, "unload Form1"}));
-        EXPECT_EQ(r.ui.at(form).place.x, menu.x) << form;
-        EXPECT_EQ(r.ui.at(form).place.y, menu.y) << form;
+        EXPECT_EQ(r.ui.at(form).placed.x, menu.x) << form;
+        EXPECT_EQ(r.ui.at(form).placed.y, menu.y) << form;
         r.program.clicked(form, app::wayTo(form).back);
         EXPECT_EQ(only(r.ui.take(), {"beep", "load", "show", "unload"}),
                   (Log{"beep", "load Form1", "show Form1", "unload " + form}));
@@ -272,29 +272,29 @@ TEST(Zoom, StepsThatFitOpensAtWhatFitsAndStaysOnTheScreen) {
         r.program.key("Formt", "", key("Ctrl+Equal"));
     // 1280 × 1024 holds the square at 3 (1206 × 918 and the frame), not at 4.
     EXPECT_EQ(r.program.zoom(), 3);
-    EXPECT_EQ(r.ui.at("Formt").place.width, rt::zoomedClient(square, 3).width);
+    EXPECT_EQ(r.ui.at("Formt").placed.width, rt::zoomedClient(square, 3).width);
     // On a small screen the next window opens at the largest zoom it fits.
     // (the menu at 2 is 784 × 562, 800 × 600 with its frame; at 1.5 it is 604 × 460)
     r.ui.screen = {0, 0, 700, 500};
     r.program.clicked("Formt", app::wayTo("Formt").back);
     const rt::ScreenRect menu = rt::zoomedClient(*r.program.design("Form1"), 1.5);
-    EXPECT_EQ(r.ui.at("Form1").place.width, menu.width);
+    EXPECT_EQ(r.ui.at("Form1").placed.width, menu.width);
     EXPECT_EQ(r.ui.at("Form1").fit.scale, 1.5);
     // Back to a large screen, a step down and one up: the menu grows about its middle, kept
     // on the screen.
     r.ui.screen = {0, 0, 1280, 1024};
     r.program.key("Form1", "", key("Ctrl+Minus"));
-    r.ui.at("Form1").place.x = 1000;
+    r.ui.at("Form1").placed.x = 1000;
     r.program.key("Form1", "", key("Ctrl+Equal"));
-    const rt::WindowPlace& p = r.ui.at("Form1").place;
+    const rt::WindowPlace& p = r.ui.at("Form1").placed;
     EXPECT_EQ(p.width, rt::zoomedClient(*r.program.design("Form1"), 3).width);
     EXPECT_LE(p.x + p.width + 2 * r.ui.border, 1280);
     // Maximised, the window fills its screen and does not stand in the way of a step.
     r.program.key("Form1", "", key("Ctrl+Digit0"));
-    r.ui.at("Form1").maximised = true;
+    r.ui.at("Form1").isMaximised = true;
     r.program.key("Form1", "", key("Ctrl+Equal"));
     EXPECT_EQ(r.program.zoom(), 1.25);
-    const rt::ScreenRect filled = r.ui.client("Form1");
+    const rt::ScreenRect filled = r.ui.at("Form1").client();
     EXPECT_EQ(
         r.ui.at("Form1").fit.scale,
         std::min(double(filled.width) / rt::zoomedClient(*r.program.design("Form1"), 1).width,

@@ -89,7 +89,7 @@ class Walk {
             const char* name = kKeys[pick(std::size(kKeys))];
             const std::string focused(pick(5) && !controls.empty()
                                           ? controls[pick(controls.size())]->name
-                                          : std::string_view(ui_->at(form).focus));
+                                          : std::string_view(ui_->at(form).focused));
             program_->key(form, focused, *rt::keyPressNamed(name), pick(4) == 0);
             return form + " key " + name + " on " + focused;
         }
@@ -113,8 +113,9 @@ class Walk {
             program_->command(form, rt::Command::CopyLink);
             return form + " menu";
         }
-        ui_->at(form).maximised = !ui_->at(form).maximised;
-        program_->resized(form, ui_->client(form).width, ui_->client(form).height);
+        ui_->at(form).isMaximised = !ui_->at(form).isMaximised;
+        const rt::ScreenRect client = ui_->at(form).client();
+        program_->resized(form, client.width, client.height);
         return form + " resized";
     }
 

@@ -14,15 +14,87 @@ namespace corekit {
 
 class FakeRuntime : public rt::Operations {
   public:
-    struct Shown {
+    // A window: what it shows, and its operations logged in its runtime's log.
+    struct Shown : rt::WindowOperations {
+        FakeRuntime* ui = nullptr;
+        std::string name;
         bool visible = false;
         std::map<std::string, std::string, std::less<>> boxes;
         std::map<std::string, int, std::less<>> bars;
-        std::string focus, description, above;
-        rt::WindowPlace place;
+        std::string focused, description, above;
+        rt::WindowPlace placed;
         rt::Fit fit;
         int timer = 0; // ms, 0 when none is running
-        bool maximised = false;
+        bool isMaximised = false;
+
+        void show() override {
+            visible = true;
+            note("show");
+        }
+        void unload() override {
+            note("unload");
+            ui->windows.erase(ui->windows.find(name)); // (this window goes)
+        }
+        void setText(std::string_view box, const std::string& text) override {
+            boxes.at(std::string(box)) = text;
+            note("setText", std::string(box) + " " + text);
+        }
+        void repaint(const rt::TwipRect&) override { note("repaint"); }
+        void setBar(std::string_view bar, int value) override {
+            bars.at(std::string(bar)) = value;
+            note("setBar", std::string(bar) + " " + std::to_string(value));
+        }
+        void focus(std::string_view control) override {
+            focused = control;
+            note("focus", std::string(control));
+        }
+        void describe(const std::string& text) override {
+            description = text;
+            note("describe");
+        }
+        void announce(const std::string& text) override {
+            ui->announced.push_back(text);
+            note("announce", text);
+        }
+        void startTimer(int ms) override {
+            timer = ms;
+            note("timer", std::to_string(ms));
+        }
+        void keepAbove(rt::WindowOperations* other) override {
+            above = other ? static_cast<Shown*>(other)->name : "";
+            note("keepAbove", above);
+        }
+        void openMenu(const std::vector<rt::MenuEntry>& entries) override {
+            note("openMenu", std::to_string(entries.size()));
+        }
+        void copyFigure() override { note("copyFigure"); }
+        void saveFigure() override { note("saveFigure"); }
+        void printFigure() override { note("printFigure"); }
+        void place(const rt::WindowPlace& p) override {
+            placed = p;
+            note("place", std::to_string(p.x) + "," + std::to_string(p.y) + " " +
+                              std::to_string(p.width) + "x" + std::to_string(p.height));
+        }
+        void layOut(const rt::Fit& f) override {
+            fit = f;
+            note("layOut");
+        }
+        rt::ScreenRect frame() override {
+            if (isMaximised) return ui->screen;
+            return {placed.x, placed.y, placed.width + 2 * ui->border,
+                    placed.height + ui->border + ui->title};
+        }
+        rt::ScreenRect client() override {
+            if (isMaximised)
+                return {0, 0, ui->screen.width - 2 * ui->border,
+                        ui->screen.height - ui->border - ui->title};
+            return {0, 0, placed.width, placed.height};
+        }
+        rt::ScreenRect available() override { return ui->screen; }
+        bool maximised() override { return isMaximised; }
+
+      private:
+        void note(const char* op, const std::string& what = {}) { ui->note(op, name, what); }
     };
 
     std::vector<std::string> log;                      // "show Formt", "setText Formt emb  49", …
@@ -40,21 +112,16 @@ class FakeRuntime : public rt::Operations {
         return out;
     }
 
-    void load(const rt::FormDesign& d) override {
+    rt::WindowOperations& load(const rt::FormDesign& d) override {
         Shown& w = windows[std::string(d.name)] = Shown{};
+        w.ui = this;
+        w.name = d.name;
         for (const rt::ControlDesign& c : d.controls) {
             if (c.kind == rt::ControlKind::TextBox) w.boxes[std::string(c.name)] = c.text;
             if (c.kind == rt::ControlKind::ScrollBar) w.bars[std::string(c.name)] = c.value;
         }
         note("load", d.name);
-    }
-    void show(std::string_view form) override {
-        at(form).visible = true;
-        note("show", form);
-    }
-    void unload(std::string_view form) override {
-        windows.erase(windows.find(form));
-        note("unload", form);
+        return w;
     }
     void end() override {
         ++ends;
@@ -65,31 +132,6 @@ class FakeRuntime : public rt::Operations {
         ++beeps;
         note("beep", "");
     }
-    void setText(std::string_view form, std::string_view box, const std::string& text) override {
-        at(form).boxes.at(std::string(box)) = text;
-        note("setText", form, std::string(box) + " " + text);
-    }
-    void repaint(std::string_view form, const rt::TwipRect&) override {
-        at(form);
-        note("repaint", form);
-    }
-    void setBar(std::string_view form, std::string_view bar, int value) override {
-        at(form).bars.at(std::string(bar)) = value;
-        note("setBar", form, std::string(bar) + " " + std::to_string(value));
-    }
-    void focus(std::string_view form, std::string_view control) override {
-        at(form).focus = control;
-        note("focus", form, std::string(control));
-    }
-    void describe(std::string_view form, const std::string& text) override {
-        at(form).description = text;
-        note("describe", form);
-    }
-    void announce(std::string_view form, const std::string& text) override {
-        at(form);
-        announced.push_back(text);
-        note("announce", form, text);
-    }
     void tell(const std::string& message) override {
         told.push_back(message);
         note("tell", "", message);
@@ -98,45 +140,8 @@ class FakeRuntime : public rt::Operations {
         failures.push_back(message);
         note("fail", "", message);
     }
-    void startTimer(std::string_view form, int ms) override {
-        at(form).timer = ms;
-        note("timer", form, std::to_string(ms));
-    }
-    void keepAbove(std::string_view dialog, std::string_view above) override {
-        at(dialog).above = above;
-        note("keepAbove", dialog, std::string(above));
-    }
-    void openMenu(std::string_view form, const std::vector<rt::MenuEntry>& entries) override {
-        note("openMenu", form, std::to_string(entries.size()));
-    }
-    void copyFigure(std::string_view form) override { note("copyFigure", form); }
-    void saveFigure(std::string_view form) override { note("saveFigure", form); }
-    void printFigure(std::string_view form) override { note("printFigure", form); }
     void copyLink(const std::string& text) override { note("copyLink", "", text); }
     void showLink(const std::string& l) override { link = l; }
-    void place(std::string_view form, const rt::WindowPlace& p) override {
-        Shown& w = at(form);
-        w.place = p;
-        note("place", form,
-             std::to_string(p.x) + "," + std::to_string(p.y) + " " + std::to_string(p.width) + "x" +
-                 std::to_string(p.height));
-    }
-    void layOut(std::string_view form, const rt::Fit& fit) override {
-        at(form).fit = fit;
-        note("layOut", form);
-    }
-    rt::ScreenRect frame(std::string_view form) override {
-        const Shown& w = at(form);
-        if (w.maximised) return screen;
-        return {w.place.x, w.place.y, w.place.width + 2 * border, w.place.height + border + title};
-    }
-    rt::ScreenRect client(std::string_view form) override {
-        const Shown& w = at(form);
-        if (w.maximised) return {0, 0, screen.width - 2 * border, screen.height - border - title};
-        return {0, 0, w.place.width, w.place.height};
-    }
-    rt::ScreenRect available(std::string_view) override { return screen; }
-    bool maximised(std::string_view form) override { return at(form).maximised; }
 
     Shown& at(std::string_view form) {
         const auto found = windows.find(form);

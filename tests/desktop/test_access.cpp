@@ -127,7 +127,7 @@ class TestAccess : public QObject {
         QFETCH(QString, name);
         Fixture f;
         desktop::Window& w = f.form(form.toStdString());
-        w.show();
+        w.program().showForm(w.design().name);
         QCOMPARE(spokenName(w.control(control.toStdString())), name);
     }
 
@@ -180,7 +180,7 @@ class TestAccess : public QObject {
         QFETCH(int, role);
         Fixture f;
         desktop::Window& w = f.form(form.toStdString());
-        w.show();
+        w.program().showForm(w.design().name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.window());
         QCOMPARE(int(iface->role()), role);
         QCOMPARE(iface->text(QAccessible::Name), q(w.design().caption));
@@ -234,7 +234,7 @@ class TestAccess : public QObject {
         RecordingServices services;
         desktop::Program program(services, separator.toStdString());
         desktop::Window& w = program.form(form.toStdString());
-        w.show();
+        w.program().showForm(w.design().name);
         desktop::ScrollBar* b = w.scrollBar(bar.toStdString());
         b->setValue(value);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
@@ -246,7 +246,7 @@ class TestAccess : public QObject {
         QCOMPARE(v->minimumStepSize().toDouble(), step);
         v->setCurrentValue(number - step); // a screen reader may set it too
         QCOMPARE(b->value(), value - 1);
-        w.unload();
+        w.program().unloadForm(w.design().name);
         Fixture::settle();
     }
 

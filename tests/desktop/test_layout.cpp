@@ -59,10 +59,10 @@ struct ShownAtZoom {
     desktop::Window& form;
     explicit ShownAtZoom(const QString& name)
         : form((program.setZoom(zoom()), program.form(name.toStdString()))) {
-        form.show();
+        form.program().showForm(form.design().name);
     }
     ~ShownAtZoom() {
-        form.unload();
+        form.program().unloadForm(form.design().name);
         Fixture::settle();
     }
 };

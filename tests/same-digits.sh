@@ -13,9 +13,20 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 how=--quick
 [ "${SCHIMATIOS_DIGITS:-}" = full ] && how=
-"$native" $how > "$out/native" &
+# The Linux build's digits are kept beside it once printed (the browser's and the Windows
+# build's suites both ask for them), until that build changes.
+kept="$native.digits${how}"
+pid=
+if [ ! -s "$kept" ] || [ "$native" -nt "$kept" ]; then
+  "$native" $how > "$kept.$$" &
+  pid=$!
+fi
 "$@" $how | tr -d '\r' > "$out/other"
-wait
+if [ -n "$pid" ]; then
+  wait "$pid"
+  mv "$kept.$$" "$kept"
+fi
+cp "$kept" "$out/native"
 cat "$out/other"
 if ! diff "$out/native" "$out/other"; then
   echo "$name's digits differ from the Linux build's in the sections above"

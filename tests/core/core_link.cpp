@@ -93,7 +93,7 @@ TEST(Link, EveryFigureAtItsBarsEndsAndAtRandom) {
         }
         roundTrip(*f, low);
         roundTrip(*f, high);
-        for (int n = 0; n < 50; ++n) {
+        for (int n = 0; n < 50 / corekit::Sample::every(); ++n) {
             Values any;
             for (const rt::ControlDesign* b : barsOf(f->design))
                 any[std::string(b->name)] = std::uniform_int_distribution(b->min, b->max)(random);
@@ -269,7 +269,7 @@ TEST(Link, SeededFuzzFindsNoCrashAndNoValueOutOfRange) {
                 if (b->name == bar) return b->max;
             return 0;
         }));
-    for (int n = 0; n < 20000; ++n) {
+    for (int n = 0; n < 20000 / corekit::Sample::every(); ++n) {
         std::string text = seeds[n % seeds.size()];
         if (n % 3 == 2) text = app::percentEncoded(text);
         const int changes = std::uniform_int_distribution(1, 6)(random);

@@ -166,7 +166,9 @@ TEST(Segment, GeometryEverywhere) {
     for (int length : {0, 1, 5000, 10000})
         for (int direction = 0; direction <= 18000; ++direction)
             inputs.emplace_back(length, direction);
+    corekit::Sample sample;
     for (const auto& [length, direction] : inputs) {
+        if (!sample.take()) continue;
         const rt::Update u = both(length, direction, kC);
         const auto it = drawnInOrder(u);
         ASSERT_EQ(it.size(), 5u);

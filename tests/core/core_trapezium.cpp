@@ -132,16 +132,18 @@ TEST(Trapezium, RefusedInput) {
 // h = δ sin Α = β sin Β, h, β and δ positive, and a closed outline.
 TEST(Trapezium, EveryInput) {
     int accepted = 0;
+    corekit::Sample sample;
     const double toRadians = std::numbers::pi / 180;
     for (int A = 1; A <= 100; ++A)
         for (int B = 1; B <= 79; ++B)
             for (int a = 1; a <= 10; ++a)
                 for (int g = 0; g <= 9; ++g) {
+                    accepted += a > g;
+                    if (!sample.take()) continue;
                     if (a <= g) {
                         ASSERT_EQ(trap::RefreshFigure({A, B, a, g}).textOf("per"), nullptr);
                         continue;
                     }
-                    ++accepted;
                     const trap::Solution x = trap::solve({A, B, a, g});
                     const double hA = x.delta * std::sin(A * toRadians);
                     const double hB = x.beta * std::sin(B * toRadians);

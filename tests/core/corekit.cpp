@@ -2,6 +2,7 @@
 
 #include "numfmt.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -73,6 +74,14 @@ bool closedOutline(const std::vector<Item>& items) {
         if (!met) return false;
     }
     return true;
+}
+
+int Sample::every() {
+    static const int n = [] {
+        const char* v = std::getenv("SCHIMATIOS_SAMPLE");
+        return v && std::atoi(v) > 1 ? std::atoi(v) : 1;
+    }();
+    return n;
 }
 
 } // namespace corekit

@@ -30,6 +30,18 @@ bool wellFormedStr(const std::string& text);
 // Every end of every line meets an end of another line.
 bool closedOutline(const std::vector<Item>& items);
 
+// One in every few of an exhaustive suite's inputs: all of them, unless SCHIMATIOS_SAMPLE
+// says otherwise (the sanitizer build takes one in seven: the same paths at a 25th of the
+// speed, looking there for memory faults, not digits).
+class Sample {
+  public:
+    bool take() { return count_++ % every() == 0; }
+    static int every();
+
+  private:
+    long count_ = 0;
+};
+
 inline bool near(double a, double b, double tolerance = 0.01) {
     return std::abs(a - b) <= tolerance;
 }

@@ -510,6 +510,7 @@ async function playScenario(scenario) {
 // to anything here that could listen: those scenarios are played by the other editions.
 const unheard = (scenario) => scenario.steps.some((s) => s.expect?.said) &&
   "the announcements go to UI Automation, which Wine does not carry: played on the desktop and the page";
-const played = table.scenarios.flatMap((s) => s["zoomed too"] ? [s, { name: `${s.name}, zoomed`, steps: [...table.zoom, ...s.steps] }] : [s]);
+// (zoomed, a scenario plays the same keys: in C.UTF-8 only)
+const played = table.scenarios.flatMap((s) => s["zoomed too"] && !greek ? [s, { name: `${s.name}, zoomed`, steps: [...table.zoom, ...s.steps] }] : [s]);
 for (const scenario of played)
   test(`conformance: ${scenario.name}`, { skip: unheard(scenario) }, () => playScenario(scenario));

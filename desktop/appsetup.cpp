@@ -41,7 +41,7 @@ void setUpApplication(QApplication& application) {
     // The largest face and size at which every caption fits the part of its label that
     // the design leaves uncovered (several labels run under a text box or a bar).
     QFont font(QString::fromUtf8(rt::kFontName));
-    font.setPixelSize(10);
+    font.setPixelSize(rt::fontPixels(1));
     QApplication::setFont(font);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/icon16.png"), QSize(16, 16));

@@ -58,9 +58,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
         if (auto* bar = qobject_cast<ScrollBar*>(watched)) {
             // Whole notches, a unit each, as the program turns them.
-            wheel_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
-            const int notches = wheel_ / QWheelEvent::DefaultDeltasPerStep;
-            wheel_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+            const int notches = wheel_.turned(static_cast<QWheelEvent*>(event)->angleDelta().y());
             if (notches) core.wheel(design_.name, qPrintable(bar->objectName()), notches);
             return true;
         }

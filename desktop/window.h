@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
 #include <string_view>
 
 namespace desktop {
@@ -79,7 +80,7 @@ class Window : public QObject, public rt::WindowOperations {
     ZoomStyle* barStyle_ = nullptr; // the bars' proportions at a scale other than 1
     QTimer timer_;
     bool menuByPointer_ = false; // the context menu asked for by a right click
-    int wheel_ = 0;              // the wheel's turn not yet a whole notch, in eighths of a degree
+    rt::WheelTurns wheel_{QWheelEvent::DefaultDeltasPerStep}; // in eighths of a degree
 };
 
 } // namespace desktop

@@ -176,6 +176,14 @@ int wheelValue(const ControlDesign& bar, int value, int notches) {
     return std::clamp(value - notches, bar.min, bar.max);
 }
 
+int WheelTurns::turned(int delta) {
+    if ((delta > 0 && rest_ < 0) || (delta < 0 && rest_ > 0)) rest_ = 0; // turned back
+    rest_ += delta;
+    const int notches = rest_ / perNotch_;
+    rest_ -= notches * perNotch_;
+    return notches;
+}
+
 std::vector<const ControlDesign*> tabOrder(const FormDesign& form) {
     std::vector<const ControlDesign*> order;
     for (const ControlDesign& c : form.controls)

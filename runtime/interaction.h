@@ -108,6 +108,20 @@ Answer answerKey(const FormDesign& form, const Focus& focus, const KeyPress& key
 // towards: one unit a notch, towards Min when turned away.
 int wheelValue(const ControlDesign& bar, int value, int notches);
 
+// A wheel's turns in whole notches: the toolkit's units (`perNotch` of them to a notch,
+// positive away from the person) added up, and what falls short of a notch kept for the
+// next turn (a fine wheel or a touchpad sends a notch in pieces).
+class WheelTurns {
+  public:
+    explicit WheelTurns(int perNotch) : perNotch_(perNotch) {}
+    // The whole notches that `delta` completes.
+    int turned(int delta);
+
+  private:
+    int perNotch_;
+    int rest_ = 0;
+};
+
 // ---- Focus and stacking --------------------------------------------------------------
 
 // The controls a key reaches, in tab order; the first takes the focus as the window opens.

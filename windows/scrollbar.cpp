@@ -1,6 +1,7 @@
 #include "scrollbar.h"
 
 #include "controls.h"
+#include "interaction.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -64,6 +65,7 @@ struct Watch {
     std::function<void(int)> wheel;
     std::function<double()> scale;
     std::function<void(LPARAM)> menu;
+    rt::WheelTurns turns{WHEEL_DELTA};
 };
 
 LRESULT CALLBACK watched(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
@@ -78,7 +80,8 @@ LRESULT CALLBACK watched(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, 
         return 0;
     }
     if (message == WM_MOUSEWHEEL && watch->wheel) {
-        if (const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA) watch->wheel(notches);
+        if (const int notches = watch->turns.turned(GET_WHEEL_DELTA_WPARAM(w)))
+            watch->wheel(notches);
         return 0;
     }
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS) InvalidateRect(hwnd, nullptr, TRUE);

@@ -91,6 +91,29 @@ TEST(Keys, TenthsOfTheLongAndTheShortBars) {
         EXPECT_EQ(press(r.form, r.bar, r.from, "Ctrl+ArrowDown").value, r.to) << r.bar;
 }
 
+// A wheel's turns, as a mouse's notches (120 eighths of a degree), a touchpad's pieces and
+// a fine wheel send them: whole notches only, what is short of one kept until turned back.
+TEST(Keys, TheWheelTurnsInWholeNotches) {
+    const struct {
+        const char* what;
+        std::vector<int> deltas, notches;
+    } rows[] = {
+        {"a notch away, then two towards", {120, -240}, {1, -2}},
+        {"a touchpad's pieces", {30, 30, 30, 30, 30}, {0, 0, 0, 1, 0}},
+        {"a fine wheel past a notch", {100, 100, 100}, {0, 1, 1}},
+        {"turned back before a notch", {90, -30, 90, 30}, {0, 0, 0, 1}},
+        {"towards in pieces", {-60, -60, -1}, {0, -1, 0}},
+        {"a fast spin", {600}, {5}},
+    };
+    for (const auto& r : rows) {
+        rt::WheelTurns wheel(120);
+        std::vector<int> got;
+        for (const int d : r.deltas)
+            got.push_back(wheel.turned(d));
+        EXPECT_EQ(got, r.notches) << r.what;
+    }
+}
+
 TEST(Keys, EscapeAndEnterOnTheCreditsTheNoticeAndTheMenu) {
     EXPECT_EQ(press("Formd", "", 0, "Escape"),
               (rt::Answer{Command::PressButton, 0, "Command1(1)"}));

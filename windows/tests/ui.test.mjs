@@ -125,7 +125,7 @@ test("the square: the drawing, grown and shrunk, back", { skip: inCOnly }, async
   assert.equal(await waitWindow("ΤΕΤΡΑΓΩΝΟ", false), null);
 });
 
-test("the circle: a thumb drag, the arrows and the trough", { skip: inCOnly }, async () => {
+test("the circle: a thumb drag, the arrows, the trough and the wheel", { skip: inCOnly }, async () => {
   const menu = await fromMenu();
   const k = await openFigure(menu, "Command1", "ΚΥΚΛΟΣ");
   const bar = rect(k, "Formk", "hsbR");
@@ -143,6 +143,11 @@ test("the circle: a thumb drag, the arrows and the trough", { skip: inCOnly }, a
   assert.equal(await box(k, "Formk", "txtR"), " 9");
   await click(x, bar.y + bar.w * 2);
   assert.equal(await box(k, "Formk", "txtR"), " 8");
+  // The wheel, a unit a notch: three away from the pupil, 5; one towards, 6.
+  xdo("mousemove", x, bar.y + bar.h / 2);
+  for (const button of [4, 4, 4, 5]) xdo("click", button);
+  await sleep(200);
+  assert.equal(await box(k, "Formk", "txtR"), " 6");
   assert.equal(watched("Formk"), "Formk ok");
   await back(k, "Formk", "Command2");
 });

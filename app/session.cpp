@@ -573,12 +573,14 @@ void Session::placeNew(std::string_view form, std::string_view inPlaceOf) {
     }();
     const int fw = p.width + extra.width, fh = p.height + extra.height;
     const std::string_view worked = desk_.worked();
-    if (!inPlaceOf.empty() && isLoaded(inPlaceOf)) {
-        const rt::ScreenRect other = loaded(inPlaceOf)->ops->frame();
+    const Window* replaced = inPlaceOf.empty() ? nullptr : loaded(inPlaceOf);
+    const Window* beside = worked.empty() || worked == form ? nullptr : loaded(worked);
+    if (replaced) {
+        const rt::ScreenRect other = replaced->ops->frame();
         p.x = other.x;
         p.y = other.y;
-    } else if (!worked.empty() && worked != form && isLoaded(worked)) {
-        const rt::ScreenRect other = loaded(worked)->ops->frame();
+    } else if (beside) {
+        const rt::ScreenRect other = beside->ops->frame();
         p.x = other.x + (other.width - fw) / 2;
         p.y = other.y + (other.height - fh) / 2;
     } else {
